@@ -1,0 +1,35 @@
+// Run-time errors of the programs: one type carrying the run-time's standard message.
+// Only each program's main catches it (see run_program in machine.h).
+#pragma once
+#include <stdexcept>
+#include <string>
+
+namespace vpc {
+
+class RuntimeError : public std::runtime_error {
+ public:
+  explicit RuntimeError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// The standard messages used across the platform.
+namespace msg {
+inline constexpr const char* kFileNotFound = "File not found";
+inline constexpr const char* kInputPastEnd = "Input past end of file";
+inline constexpr const char* kBadFileMode = "Bad file mode";
+inline constexpr const char* kIllegalFunctionCall = "Illegal function call";
+inline constexpr const char* kOverflow = "Overflow";
+inline constexpr const char* kSubscriptOutOfRange = "Subscript out of range";
+inline constexpr const char* kBadRecordNumber = "Bad record number";
+inline constexpr const char* kDiskFull = "Disk full";
+inline constexpr const char* kPathNotFound = "Path not found";
+}  // namespace msg
+
+[[noreturn]] inline void fail(const char* message) { throw RuntimeError(message); }
+
+// Thrown to end the running program with a status (END, a closed window, the end of a script).
+// Caught only by run_program.
+struct ProgramEnd {
+  int status = 0;
+};
+
+}  // namespace vpc
