@@ -1,0 +1,42 @@
+// What shows the machine to a person: a window, or nothing (headless).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/frame.h"
+
+namespace vpc {
+
+struct Settings;
+
+// Receives the keys a person presses on the host. Key repeat is made by the keyboard on the
+// virtual clock, so the backend reports presses and releases only (never the host's repeats).
+class KeyReceiver {
+ public:
+  virtual ~KeyReceiver() = default;
+  // `key` is the machine's key: one CP437 character, or "\0" followed by a scan code.
+  // `host_id` identifies the physical key for the matching release.
+  virtual void key_down(const std::string& key, int host_id) = 0;
+  virtual void key_up(int host_id) = 0;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Called very often as the virtual clock moves; must be cheap when there is nothing to do.
+  // Handles host events (keys to `keys`), presents the screen when the display is due for a frame
+  // (`render` is called only then), and sleeps while virtual time is ahead of the wall clock.
+  // Returns false when the person closed the window.
+  virtual bool sync(int64_t virtual_now_ns, const std::function<Frame()>& render, KeyReceiver& keys) = 0;
+  // Hides the window while another program runs (run_and_wait), and shows it again.
+  virtual void suspend() = 0;
+  virtual void resume() = 0;
+};
+
+std::unique_ptr<Backend> make_headless_backend();
+std::unique_ptr<Backend> make_window_backend(const Settings& settings);
+
+}  // namespace vpc
