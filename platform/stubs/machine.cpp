@@ -1,5 +1,43 @@
-// Stand-in until the machine lands.
+// Stand-in for the machine until its component lands: a current machine, a clock that takes its
+// charges without counting, and the random generator. Only what the files and numbers call.
+#include <memory>
+#include <stdexcept>
+
 #include "platform/machine.h"
+#include "platform/rnd.h"
+
+namespace vpc {
+
+struct Machine::Impl {
+  Settings settings;
+  Random random;
+};
+
+namespace {
+Machine* current_machine = nullptr;
+}
+
+Machine::Machine(const Settings& settings) : impl_(std::make_unique<Impl>()) {
+  impl_->settings = settings;
+  current_machine = this;
+}
+
+Machine::~Machine() {
+  if (current_machine == this) current_machine = nullptr;
+}
+
+Machine& Machine::current() {
+  if (current_machine == nullptr) throw std::logic_error("no machine is running");
+  return *current_machine;
+}
+
+void Machine::charge(Cost, int64_t) {}
+
+Random& Machine::random() { return impl_->random; }
+
+}  // namespace vpc
+
+// Stand-ins for the keyboard, clock and programs until the machine lands.
 #include "platform/pc.h"
 
 namespace vpc {
@@ -10,8 +48,6 @@ std::string inkey() { missing(); }
 std::string wait_key() { missing(); }
 float timer() { missing(); }
 void busy_wait(long) { missing(); }
-void randomize(double) { missing(); }
-float rnd() { missing(); }
 void run_and_wait(std::string_view) { missing(); }
 void end_program() { missing(); }
 int run_program(std::string_view, const std::function<void()>&) { missing(); }
