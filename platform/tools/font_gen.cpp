@@ -1,7 +1,8 @@
 // Build-time converter: takes console fonts (PSF1 or PSF2, gzipped, with Unicode tables) and the
 // code page 437 to Unicode table, and writes a C++ source with one glyph per code page 437 code,
-// 8x16 and 8x8. For each code the first font that has a glyph for its character wins; the glyphs
-// no font has come from a text-art file of our own (font_extra.txt).
+// 8x16 and 8x8. For each code the first font that has a glyph of its own for the character wins
+// (a font that shows it with the glyph of another character, a stand-in, is passed over); the
+// glyphs no font has come from a text-art file of our own (font_extra.txt), which takes precedence.
 //
 // Usage: font_gen OUT.cpp CP437_TABLE.inc EXTRA.txt --16 FONT... --8 FONT...
 #include <zlib.h>
@@ -23,7 +24,8 @@ bool missing = false;  // a code without a glyph: reported, and the run fails
 struct PsfFont {
   std::string name;
   int height = 0;
-  std::map<char32_t, std::vector<uint8_t>> glyphs;  // code point -> rows (8 pixels wide)
+  std::vector<std::vector<uint8_t>> rows;  // per glyph: its rows, 8 pixels wide
+  std::map<char32_t, size_t> glyphs;       // code point -> glyph
 };
 
 std::vector<uint8_t> read_gz(const std::string& path) {
@@ -79,12 +81,13 @@ PsfFont load_psf(const std::string& path) {
   for (size_t g = 0; g < glyph_count && at < b.size(); ++g) {
     std::vector<uint8_t> rows(b.begin() + static_cast<long>(start + g * glyph_bytes),
                               b.begin() + static_cast<long>(start + (g + 1) * glyph_bytes));
+    font.rows.push_back(rows);
     bool in_sequence = false;  // sequences of combined characters are skipped
     if (psf2) {
       while (at < b.size() && b[at] != 0xFF) {
         if (b[at] == 0xFE) { in_sequence = true; ++at; continue; }
         char32_t cp = utf8_at(b, at);
-        if (!in_sequence) font.glyphs.emplace(cp, rows);
+        if (!in_sequence) font.glyphs.emplace(cp, g);
       }
       ++at;
     } else {
@@ -93,7 +96,7 @@ PsfFont load_psf(const std::string& path) {
         at += 2;
         if (u == 0xFFFF) break;
         if (u == 0xFFFE) { in_sequence = true; continue; }
-        if (!in_sequence) font.glyphs.emplace(u, rows);
+        if (!in_sequence) font.glyphs.emplace(u, g);
       }
     }
   }
@@ -141,6 +144,19 @@ std::map<std::pair<int, int>, std::vector<uint8_t>> read_extra(const std::string
   return extra;
 }
 
+// The glyph of a character in a font, unless the font shows it with the glyph of another code
+// page 437 character (a stand-in, such as a single line for a double one).
+const std::vector<uint8_t>* own_glyph(const PsfFont& f, const std::array<char32_t, 256>& table, int code) {
+  auto g = f.glyphs.find(table[static_cast<size_t>(code)]);
+  if (g == f.glyphs.end()) return nullptr;
+  for (int other = 1; other < 255; ++other) {
+    if (other == code || table[static_cast<size_t>(other)] == table[static_cast<size_t>(code)]) continue;
+    auto o = f.glyphs.find(table[static_cast<size_t>(other)]);
+    if (o != f.glyphs.end() && o->second == g->second) return nullptr;
+  }
+  return &f.rows[g->second];
+}
+
 void emit(std::ostream& out, const char* name, int height, const std::array<char32_t, 256>& table,
           const std::vector<PsfFont>& fonts, const std::map<std::pair<int, int>, std::vector<uint8_t>>& extra) {
   out << "const std::array<std::array<uint8_t, " << height << ">, 256> " << name << " = {{\n";
@@ -155,8 +171,8 @@ void emit(std::ostream& out, const char* name, int height, const std::array<char
       } else {
         from.clear();
         for (const auto& f : fonts) {
-          auto g = f.glyphs.find(table[static_cast<size_t>(code)]);
-          if (f.height == height && g != f.glyphs.end()) { rows = g->second; from = f.name; break; }
+          if (f.height != height) continue;
+          if (const auto* g = own_glyph(f, table, code)) { rows = *g; from = f.name; break; }
         }
         if (from.empty()) {
           std::fprintf(stderr, "font_gen: no %d-pixel glyph for code 0x%02X (U+%04X)\n", height, code,
