@@ -172,6 +172,12 @@ WindowPlace SdlView::windowed_place() const {
   WindowPlace p;
   SDL_GetWindowPosition(window_, &p.x, &p.y);
   SDL_GetWindowSize(window_, &p.w, &p.h);
+  // A new window is placed by its frame's corner; the position read back is the inside's.
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+    p.x -= left;
+    p.y -= top;
+  }
   return p;
 }
 

@@ -1,5 +1,6 @@
 // Opens the window with the test pattern of each screen size in turn, paced at real speed, and
 // prints the keys pressed and the process's CPU share. Usage: vpc_window_demo [WIDTHxHEIGHT] [SECONDS]
+#include <SDL.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -53,6 +54,9 @@ int main(int argc, char** argv) {
   if (const char* s = std::getenv("VPC_SCALE")) settings.scale = std::atoi(s);
   if (const char* f = std::getenv("VPC_FULLSCREEN")) settings.fullscreen = *f == '1';
   auto backend = vpc::make_window_backend(settings);
+  SDL_RendererInfo info{};
+  if (SDL_Renderer* r = SDL_GetRenderer(SDL_GetWindowFromID(1)); r && SDL_GetRendererInfo(r, &info) == 0)
+    std::printf("renderer: %s\n", info.name);
   PrintingKeys keys;
   int64_t virtual_ns = 0;
   for (auto [w, h] : sizes) {
@@ -73,5 +77,9 @@ int main(int argc, char** argv) {
                 100.0 * (cpu_seconds() - cpu0) / wall);
     std::fflush(stdout);
   }
+  // The place a program started now would take.
+  backend.reset();
+  std::printf("place left: %s,%s %sx%s\n", std::getenv("VPC_WINDOW_X"), std::getenv("VPC_WINDOW_Y"),
+              std::getenv("VPC_WINDOW_W"), std::getenv("VPC_WINDOW_H"));
   return 0;
 }
