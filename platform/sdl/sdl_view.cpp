@@ -109,8 +109,11 @@ void SdlView::fit_textures(Size frame, Size picture) {
 
 void SdlView::draw(const Frame& frame) {
   if (frame.width <= 0 || frame.height <= 0 ||
-      frame.pixels.size() < static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height))
+      frame.pixels.size() < static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height)) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // nothing to show yet
+    SDL_RenderClear(renderer_);
     return;
+  }
   int out_w = 0, out_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
   Rect picture = letterbox_4x3(out_w, out_h);

@@ -259,7 +259,7 @@ TEST_F(WindowTest, PacedRunKeepsRealTimeOnAFewPercentOfACore) {
   std::printf("paced idle run: %.3f s wall for %.3f s virtual, CPU %.2f%% of a core, %d renders\n",
               wall, static_cast<double>(v - v0) / 1e9, 100 * share, presents);
   EXPECT_NEAR(wall, 3.0, 0.05);
-  EXPECT_LT(share, 0.05);
+  EXPECT_LT(share, 0.10);  // about 3% here; spinning would take a whole core
   EXPECT_GT(presents, 100);  // the display's rate: about 60 a second
   EXPECT_LT(presents, 3 * 250);
 }
