@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <vector>
 
@@ -54,7 +55,10 @@ bool is_our_header(const std::array<uint8_t, kHeaderBytes>& h) {
 
 class WavSink final : public AudioSink {
  public:
-  WavSink(std::string path, AudioStart start) : path_(std::move(path)) { open(start); }
+  // The path is made absolute at once, so that a resume finds the same file.
+  WavSink(const std::string& path, AudioStart start) : path_(std::filesystem::absolute(path).string()) {
+    open(start);
+  }
   ~WavSink() override {
     if (file_) finish_file();
   }

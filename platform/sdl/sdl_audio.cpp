@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kDeviceBufferSamples = 256;                 // 5.3 ms at 48 kHz
 constexpr int64_t kLeadSamples = kSampleRate / 200;       // 5 ms behind the virtual now
-constexpr int64_t kToleranceSamples = kSampleRate / 50;   // 20 ms late at most
+constexpr int64_t kToleranceSamples = kSampleRate * 15 / 1000;  // 15 ms late at most
 
 class SdlAudioSink final : public AudioSink {
  public:
