@@ -29,7 +29,10 @@ class AudioSink {
   virtual void close(int64_t ns) = 0;
 };
 
-// How a WAV file setting opens its file.
+// How a WAV file setting opens its file. A program that starts another one suspends its sink
+// (run and wait) or closes it (replacement); the other program opens the same setting with
+// Continue and its clock where the first one stands; after a run and wait the first one resumes
+// and goes on at the end of the file.
 enum class AudioStart {
   Fresh,     // a new file replaces any old one
   Continue,  // a program started by another: append to the file where the other one stopped
