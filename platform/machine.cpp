@@ -141,7 +141,14 @@ void Machine::Impl::check() {
     end_run(0, "a headless run without a script stops after 10 minutes of virtual time");
   }
   // The window opens with the first thing drawn.
-  if (!backend && screen.changes() != changes_at_start) backend = make_window_backend(settings);
+  if (!backend && screen.changes() != changes_at_start) {
+    try {
+      backend = make_window_backend(settings);
+    } catch (const std::exception& e) {
+      end_run(kStatusSetupError, std::string("cannot open the window (") + e.what() +
+                                     "); VPC_VIDEO=headless runs without one");
+    }
+  }
   if (backend && !backend->sync(now, render, keyboard)) end_run(0, "");
   int64_t next = now + kCheckPeriodNs;
   if (script) next = std::min(next, script->next_deadline_ns());
