@@ -53,4 +53,5 @@ void busy_wait(long) { missing(); }
 void run_and_wait(std::string_view) { missing(); }
 void end_program() { missing(); }
 int run_program(std::string_view, const std::function<void()>&) { missing(); }
+Speaker& Machine::speaker() { missing(); }
 }  // namespace vpc
