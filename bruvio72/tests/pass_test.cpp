@@ -85,7 +85,9 @@ TEST_F(Pass, SetUpOfANewGame) {
   EXPECT_EQ(g.AUM486_i, 0);
 }
 
-TEST_F(Pass, ThemeKeyCyclesAndRedrawsTheFrames) {
+using ThemeKey = testing::PlayTest;
+
+TEST_F(ThemeKey, CyclesAndRedrawsTheFrames) {
   Gioco& g = game();
   const int16_t expected[] = {2, 3, 0, 1};
   for (int16_t theme : expected) {
