@@ -1,0 +1,74 @@
+#include "bruvio72/board.h"
+
+#include <array>
+
+namespace bruvio72 {
+
+namespace {
+const std::string kEmptyCode;
+}
+
+const std::array<std::string_view, 52> kFigureNames = {
+    "",        "entra",   "fungobuo", "torta",   "angs3",   "mucal",   "mughia", "riso2",
+    "pesce",   "botti",   "medici",   "escr",    "escr2",   "fungo",   "frutta", "verdura",
+    "formag",  "pasta",   "moutai",   "pacco",   "momo2",   "water2",  "vmor2",  "ang2",
+    "ang3",    "telet2",  "teler",    "schele",  "telrot",  "vmorv",   "momorv", "peschel",
+    "risvec",  "watvec",  "usci2",    "mudes",   "musin",   "mugiu",   "musu",   "morte",
+    "perico",  "grides",  "grisin",   "grigiu",  "grisu",   "vieta",   "puli1",  "puli2",
+    "bomba",   "fuoco",   "rirosso",  "latte"};
+
+const std::string& cell(const Board& board, int column, int row) {
+  if (column < 0 || column > kBoardColumns || row < 0 || row > kBoardRows) return kEmptyCode;
+  return board[column][row];
+}
+
+void set_cell(Board& board, int column, int row, std::string_view code) {
+  if (column < 0 || column > kBoardColumns || row < 0 || row > kBoardRows) return;
+  board[column][row] = std::string(code);
+}
+
+void fill_board(const BoardLines& BASE_s, Board& VAR_s, int16_t& UY_i,
+                const std::function<float()>& uniform) {
+  for (int y = 1; y <= kBoardRows; ++y) {
+    const std::string& line = BASE_s[y];
+    for (int x = 1; x <= kBoardColumns; ++x) {
+      std::string& code = VAR_s[x][y];
+      code = x <= static_cast<int>(line.size()) ? line.substr(x - 1, 1) : std::string();
+      if (code == "U") UY_i = static_cast<int16_t>(y);
+      const int r = static_cast<int>(uniform() * 4.0f) + 1;
+      if (x > 97 && code == "1" && y > 1 && y < 33 && x < 196) {
+        if (r == 3) {
+          code = "A";
+        } else if (r == 4 && x > 150) {
+          code = "B";
+        }
+      }
+    }
+  }
+}
+
+int16_t picture_index(std::string_view code, int16_t MULTA_i) {
+  int16_t OGMAP_i = 0;
+  if (code.empty()) {
+    OGMAP_i = 1;
+  } else if (code.size() == 1) {
+    const auto position = kCellLookup.find(code.front());
+    if (position != std::string_view::npos) OGMAP_i = static_cast<int16_t>(position + 1);
+  }
+  if (OGMAP_i > 40) OGMAP_i = static_cast<int16_t>(OGMAP_i + 5);
+  if (OGMAP_i >= 35 && OGMAP_i <= 38) {
+    if (MULTA_i == 1) OGMAP_i = static_cast<int16_t>(OGMAP_i + 6);
+    else if (MULTA_i == 2) OGMAP_i = 45;
+  }
+  return OGMAP_i;
+}
+
+bool hidden_while_items_hidden(int16_t OGMAP_i) {
+  if (OGMAP_i == 2 || OGMAP_i == 3) return true;
+  if (OGMAP_i >= 7 && OGMAP_i <= 34)
+    return OGMAP_i != 9 && OGMAP_i != 23 && OGMAP_i != 24 && OGMAP_i != 26;
+  if (OGMAP_i >= 41 && OGMAP_i <= 48) return true;
+  return OGMAP_i == 50 || OGMAP_i == 51;
+}
+
+}  // namespace bruvio72

@@ -1,0 +1,5 @@
+// Edition 7.2 of the game.
+#include "bruvio72/procedures.h"
+#include "platform/machine.h"
+
+int main() { return vpc::run_program("bruvio72", [] { bruvio72::BRUVIO72(); }); }

@@ -1,0 +1,239 @@
+// The hero's move: two pixels a pass, stopped by the probe pixels sampled around him at the
+// end of the last pass that moved, with the hooks for what he touches and the window paging.
+#include <span>
+
+#include "bruvio72/board.h"
+#include "bruvio72/gioco.h"
+#include "bruvio72/later_steps.h"
+#include "bruvio72/procedures.h"
+#include "platform/pc.h"
+
+namespace bruvio72 {
+
+namespace {
+
+// One direction of the move, as the table of directions gives it.
+struct Direction {
+  int dx, dy;                        // the cell ahead, from the hero's cell
+  Probe Gioco::*touch;               // touch probe of the "B", "T", "t" and "U" hooks
+  Probe Gioco::*take_a;              // touch probes of the take test
+  Probe Gioco::*take_b;
+  Probe Gioco::*take_c;              // up only; else nullptr
+  int16_t erase_dy, erase_dx;        // offsets for erasing the cell ahead
+  Probe Gioco::*block[4];            // blocking probes
+};
+
+const Direction kRight = {1, 0, &Gioco::GIG8_i, &Gioco::GIG8_i, &Gioco::GIG26_i, nullptr, -16, 14,
+                          {&Gioco::GIG4_i, &Gioco::GIG8_i, &Gioco::GIG17_i, &Gioco::GIG19_i}};
+const Direction kLeft = {-1, 0, &Gioco::GIG6_i, &Gioco::GIG6_i, &Gioco::GIG27_i, nullptr, -16, -64,
+                         {&Gioco::GIG2_i, &Gioco::GIG6_i, &Gioco::GIG20_i, &Gioco::GIG21_i}};
+const Direction kDown = {0, 1, &Gioco::GIG12_i, &Gioco::GIG12_i, &Gioco::GIG30_i, nullptr, 0, -25,
+                         {&Gioco::GIG3_i, &Gioco::GIG7_i, &Gioco::GIG22_i, &Gioco::GIG23_i}};
+const Direction kUp = {0, -1, &Gioco::GIG10_i, &Gioco::GIG10_i, &Gioco::GIG28_i, &Gioco::GIG9_i,
+                       -32, -25, {&Gioco::GIG_i, &Gioco::GIG5_i, &Gioco::GIG24_i, &Gioco::GIG25_i}};
+
+const std::string& ahead(const Direction& d) { return cell(M.VAR_s, M.JJ_i + d.dx, M.KK_i + d.dy); }
+
+// Steps 3 to 7 of a direction: green wall, fixed teleport, exit, random teleport, take test.
+// Returns Flow::Leave when the exit was reached.
+Flow touch_hooks(Gioco& g, const Direction& d, bool exit_allowed) {
+  const bool touched = probe_set(g.*d.touch);
+  if (ahead(d) == "B" && touched) {
+    g.MANG_i = 13;
+    g.HD_i = 1;
+  }
+  if (ahead(d) == "T" && touched) g.VVV_s.assign(1, 'T');
+  if (exit_allowed && ahead(d) == "U" && touched) {
+    board_completed(g);
+    return Flow::Leave;
+  }
+  if (ahead(d) == "t" && touched) {
+    SCAMBIO(g.VVV_s, static_cast<int16_t>(d.dy), static_cast<int16_t>(d.dx));
+    int16_t y = 0, x = 0;
+    POSISPAZ(y, x, d.erase_dy, d.erase_dx);
+    if (x > 1) erase_cell_on_screen(x, y);
+  }
+  const bool take_touched = probe_set(g.*d.take_a) || probe_set(g.*d.take_b) ||
+                            (d.take_c != nullptr && probe_set(g.*d.take_c));
+  take_test(g, d.dx, d.dy, take_touched, d.erase_dy, d.erase_dx);
+  return Flow::Go;
+}
+
+bool blocked(const Gioco& g, const Direction& d) {
+  for (Probe Gioco::*probe : d.block)
+    if (probe_set(g.*probe)) return true;
+  return false;
+}
+
+Flow move_right(Gioco& g) {
+  if (cell(M.VAR_s, M.JJ_i - 1, M.KK_i) != "1") vpc::pset(2 * M.JJ_i + 300, M.KK_i + 20, 0);
+  toilet_hooks(g, 1, 0);
+  if (touch_hooks(g, kRight, true) == Flow::Leave) return Flow::Leave;
+  if (!blocked(g, kRight)) M.J_i = static_cast<int16_t>(M.J_i + 2);
+  else g.BLOC_i = 1;
+  if (M.J_i > 256) {
+    M.IN_i = static_cast<int16_t>(M.IN_i + 7);
+    M.J_i = 0;
+    return Flow::PageChange;
+  }
+  if (M.J_i > 0 && M.K_i > 0)
+    BRUMOVIE(g.IMM_i, g.C_i, M.J_i, "topo.grh", "t2.grh", "bopo.grh", "b2.grh");
+  return Flow::Go;
+}
+
+Flow move_left(Gioco& g) {
+  if (cell(M.VAR_s, M.JJ_i + 1, M.KK_i) != "1") vpc::pset(2 * M.JJ_i + 302, M.KK_i + 20, 0);
+  toilet_hooks(g, -1, 0);
+  if (touch_hooks(g, kLeft, false) == Flow::Leave) return Flow::Leave;
+  if (!blocked(g, kLeft)) M.J_i = static_cast<int16_t>(M.J_i - 2);
+  else g.BLOC_i = 1;
+  if (M.J_i < 16) {
+    M.IN_i = static_cast<int16_t>(M.IN_i - 7);
+    M.J_i = 260;
+    return Flow::PageChange;
+  }
+  BRUMOVIE(g.IMM_i, g.C_i, M.J_i, "toinv.grh", "t2inv.grh", "boinv.grh", "b2inv.grh");
+  return Flow::Go;
+}
+
+Flow move_down(Gioco& g) {
+  toilet_hooks(g, 0, 1);
+  if (touch_hooks(g, kDown, false) == Flow::Leave) return Flow::Leave;
+  if (!blocked(g, kDown)) M.K_i = static_cast<int16_t>(M.K_i + 2);
+  else g.BLOC_i = 1;
+  if (M.K_i > 160) {
+    M.K_i = 0;
+    M.HH_i = static_cast<int16_t>(M.HH_i + 11);
+    return Flow::PageChange;
+  }
+  return Flow::Go;
+}
+
+Flow move_up(Gioco& g) {
+  toilet_hooks(g, 0, -1);
+  if (touch_hooks(g, kUp, false) == Flow::Leave) return Flow::Leave;
+  if (!blocked(g, kUp)) {
+    if (g.BLUCCHI_i == 1) g.BLUCCHI_i = 0;
+    else M.K_i = static_cast<int16_t>(M.K_i - 2);
+  } else {
+    g.BLOC_i = 1;
+  }
+  if (M.K_i < 0) {
+    M.K_i = 160;
+    M.HH_i = static_cast<int16_t>(M.HH_i - 11);
+    return Flow::PageChange;
+  }
+  return Flow::Go;
+}
+
+}  // namespace
+
+bool probe_set(const Probe& probe) { return probe[3] != 0; }
+bool probe_set_high(const Probe& probe) { return probe[4] != 0; }
+
+void sample_probe(Probe& probe, int x, int y) {
+  // A point off the screen reads as a clear pixel.
+  if (x < 0 || y < 0 || x > 639 || y > 199) {
+    probe = Probe{0, 1, 1, 0, 0};
+    return;
+  }
+  vpc::get_block(x, y, x, y, std::span<uint16_t>(probe).subspan(1));
+}
+
+void derive_hero_cell() {
+  M.JJ_i = static_cast<int16_t>(M.J_i / 38 + 1 + M.IN_i);
+  M.KK_i = static_cast<int16_t>(M.K_i / 16 + 1 + M.HH_i);
+}
+
+void erase_cell_on_screen(int x, int y) {
+  if (x < 0 || y < 0 || x + 39 > 639 || y + 15 > 199) return;
+  vpc::put_block(x, y, std::span<const uint16_t>(M.SPAZ_i).subspan(1), vpc::PutAction::Pset);
+}
+
+Flow step_move(Gioco& g) {
+  vpc::pset(2 * M.JJ_i + 301, M.KK_i + 20, 0);
+  g.CR_s = g.R_s;
+  if (g.R_s == "M") return move_right(g);
+  if (g.R_s == "K") return move_left(g);
+  if (g.R_s == "P") return move_down(g);
+  if (g.R_s == "H") return move_up(g);
+  return Flow::Go;
+}
+
+void step_probes_and_cell(Gioco& g) {
+  const int J = M.J_i, K = M.K_i;
+  sample_probe(g.GIG_i, J + 2, K - 2);
+  sample_probe(g.GIG5_i, J + 38, K - 2);
+  sample_probe(g.GIG25_i, J + 40, K - 2);
+  sample_probe(g.GIG2_i, J - 3, K + 2);
+  sample_probe(g.GIG20_i, J - 3, K);
+  sample_probe(g.GIG6_i, J - 3, K + 14);
+  sample_probe(g.GIG27_i, J - 3, K + 6);
+  sample_probe(g.GIG21_i, J - 3, K + 16);
+  sample_probe(g.GIG3_i, J + 2, K + 18);
+  sample_probe(g.GIG24_i, J - 1, K - 2);
+  sample_probe(g.GIG22_i, J - 1, K + 18);
+  sample_probe(g.GIG7_i, J + 38, K + 18);
+  sample_probe(g.GIG23_i, J + 40, K + 18);
+  sample_probe(g.GIG4_i, J + 42, K + 2);
+  sample_probe(g.GIG17_i, J + 42, K);
+  sample_probe(g.GIG26_i, J + 42, K + 6);
+  sample_probe(g.GIG8_i, J + 42, K + 14);
+  sample_probe(g.GIG19_i, J + 42, K + 16);
+  sample_probe(g.GIG9_i, J + 10, K - 2);
+  sample_probe(g.GIG10_i, J + 15, K - 4);
+  sample_probe(g.GIG28_i, J + 15, K - 3);
+  sample_probe(g.GIG29_i, J + 15, K - 1);
+  sample_probe(g.GIG11_i, J + 38, K + 21);
+  sample_probe(g.GIG12_i, J + 20, K + 23);
+  sample_probe(g.GIG30_i, J + 20, K + 10);
+  derive_hero_cell();
+}
+
+void step_end_of_move(Gioco& g) {
+  // The level digit.
+  if (M.JJ_i == 96) {
+    vpc::color(14);
+    vpc::locate(2, 61);
+    vpc::print("1");
+  }
+  if (M.JJ_i == 97 || M.JJ_i == 149) {
+    vpc::color(12);
+    vpc::locate(2, 61);
+    vpc::print("2");
+  }
+  if (M.JJ_i == 150) {
+    vpc::color(10);
+    vpc::locate(2, 61);
+    vpc::print("3");
+  }
+  // The walk frame of a vertical move, stopped or not.
+  if ((g.R_s == "P" || g.R_s == "H") && M.J_i > 0 && M.K_i > 0 && g.GOL_i == 0)
+    BRUMOVIE(g.IMM_i, g.C_i, M.K_i, "dto2.grh", "dtinv.grh", "bbo2.grh", "bbinv.grh");
+  if (g.C_i == 1 && M.SOU_i == 0 && g.BLOC_i == 0) vpc::sound(40, 0.05);
+  if (!g.R_s.empty()) g.MOVIE_i = 0;
+  g.BLOC_i = 0;
+  vpc::pset(2 * M.JJ_i + 301, M.KK_i + 20, 14);
+}
+
+void BRUMOVIE(int16_t& IMM_i, int16_t& C_i, int16_t& JKGEN_i, const std::string& FILEA_s,
+              const std::string& FILEB_s, const std::string& FILEC_s, const std::string& FILED_s) {
+  if (IMM_i != 0 && IMM_i != 1) return;
+  const std::string& first = IMM_i == 0 ? FILEA_s : FILEC_s;
+  const std::string& second = IMM_i == 0 ? FILEB_s : FILED_s;
+  if (JKGEN_i % 4 == 0) {
+    VISGRAF(M.J_i, M.K_i, 580, 1, first);
+    C_i = 1;
+  } else {
+    VISGRAF(M.J_i, M.K_i, 580, 1, second);
+    C_i = 0;
+  }
+}
+
+void SCAMBIO(std::string& VVV_s, int16_t AA1_i, int16_t AA2_i) {
+  const int column = M.JJ_i + AA2_i, row = M.KK_i + AA1_i;
+  VVV_s = cell(M.VAR_s, column, row);
+  set_cell(M.VAR_s, column, row, " ");
+}
+
+}  // namespace bruvio72
