@@ -3,12 +3,13 @@
 // rules are checked without a screen.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "bruvio72/module.h"
 
 namespace bruvio72 {
 
@@ -56,13 +57,10 @@ std::vector<LegendItem> legend_items(int16_t SCHEMI_i);
 
 // ---- high-score table ----
 
-// Names and scores: elements 1 to 8 the places, 9 the newcomer; 0 unused.
-using TableColumn = std::array<std::string, 10>;
-
 // A score's numeric value: the number its text begins with, 0 when it does not begin with one.
-double score_value(std::string_view score_text);
+double score_number(std::string_view score_text);
 // Nine bubble passes over places 1 to 9; only a strictly greater score moves up.
-void sort_table(TableColumn& NOME_s, TableColumn& SCORE_s);
+void sort_table(ScoreColumn& NOME_s, ScoreColumn& SCORE_s);
 // Colour of the row of place N.
 int place_colour(int N);
 

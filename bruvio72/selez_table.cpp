@@ -6,12 +6,12 @@
 
 namespace bruvio72 {
 
-double score_value(std::string_view score_text) { return vpc::val(score_text); }
+double score_number(std::string_view score_text) { return vpc::val(score_text); }
 
-void sort_table(TableColumn& NOME_s, TableColumn& SCORE_s) {
+void sort_table(ScoreColumn& NOME_s, ScoreColumn& SCORE_s) {
   for (int pass = 1; pass <= 9; ++pass) {
     for (int E = 1; E <= 8; ++E) {
-      if (score_value(SCORE_s[E + 1]) > score_value(SCORE_s[E])) {
+      if (score_number(SCORE_s[E + 1]) > score_number(SCORE_s[E])) {
         std::swap(SCORE_s[E], SCORE_s[E + 1]);
         std::swap(NOME_s[E], NOME_s[E + 1]);
       }

@@ -115,8 +115,8 @@ TEST(KeyLegend, BombLineAndEnterSignDependOnTheBoard) {
 }
 
 struct Table {
-  TableColumn names;
-  TableColumn scores;
+  ScoreColumn names;
+  ScoreColumn scores;
 };
 
 Table make_table(std::initializer_list<std::pair<const char*, const char*>> entries) {
