@@ -22,6 +22,10 @@ inline constexpr const char* kSubscriptOutOfRange = "Subscript out of range";
 inline constexpr const char* kBadRecordNumber = "Bad record number";
 inline constexpr const char* kDiskFull = "Disk full";
 inline constexpr const char* kPathNotFound = "Path not found";
+inline constexpr const char* kBadFileName = "Bad file name";
+inline constexpr const char* kBadFileNumber = "Bad file number";
+inline constexpr const char* kPermissionDenied = "Permission denied";
+inline constexpr const char* kDeviceIOError = "Device I/O error";
 }  // namespace msg
 
 [[noreturn]] inline void fail(const char* message) { throw RuntimeError(message); }

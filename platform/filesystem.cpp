@@ -1,0 +1,178 @@
+#include "platform/filesystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "platform/cp437.h"
+#include "platform/error.h"
+#include "platform/host_errors.h"
+
+namespace vpc {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Upper-case form of a CP437 byte: ASCII letters and the accented letters that have a capital.
+uint8_t upper_cp437(uint8_t c) {
+  if (c >= 'a' && c <= 'z') return static_cast<uint8_t>(c - 'a' + 'A');
+  switch (c) {
+    case 0x81: return 0x9A;  // ü Ü
+    case 0x82: return 0x90;  // é É
+    case 0x84: return 0x8E;  // ä Ä
+    case 0x86: return 0x8F;  // å Å
+    case 0x87: return 0x80;  // ç Ç
+    case 0x91: return 0x92;  // æ Æ
+    case 0x94: return 0x99;  // ö Ö
+    case 0xA4: return 0xA5;  // ñ Ñ
+    default: return c;
+  }
+}
+
+WriteFunction& write_function() {
+  static WriteFunction function;
+  return function;
+}
+
+std::ptrdiff_t write_some(int fd, const uint8_t* data, std::size_t size) {
+  const WriteFunction& hook = write_function();
+  return hook ? hook(fd, data, size) : ::write(fd, data, size);
+}
+
+// The temporary file of one whole-file write: removed unless it was renamed over the target.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const fs::path& target) : name_("." + target.filename().string() + ".XXXXXX") {
+    fd_ = ::mkstemp(name_.data());
+    if (fd_ < 0) fail_from_errno(errno);
+  }
+  ~TemporaryFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!committed_) ::unlink(name_.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  // The replaced file keeps its permissions; a new one gets the usual ones of the user.
+  void take_mode_of(const fs::path& target) {
+    struct stat old {};
+    mode_t mode = 0;
+    if (::stat(target.c_str(), &old) == 0) {
+      mode = old.st_mode & 07777;
+    } else {
+      const mode_t mask = ::umask(0);
+      ::umask(mask);
+      mode = 0666 & ~mask;
+    }
+    if (::fchmod(fd_, mode) != 0) fail_from_errno(errno);
+  }
+
+  void write_all(const std::vector<uint8_t>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const std::ptrdiff_t n = write_some(fd_, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) fail_from_errno(errno);
+      if (n == 0) fail(msg::kDeviceIOError);
+      done += static_cast<std::size_t>(n);
+    }
+  }
+
+  // Flushed to the disk and closed, then renamed over the target in one step.
+  void commit_as(const fs::path& target) {
+    if (::fsync(fd_) != 0) fail_from_errno(errno);
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0) fail_from_errno(errno);
+    if (::rename(name_.c_str(), target.c_str()) != 0) fail_from_errno(errno);
+    committed_ = true;
+    // The rename itself reaches the disk with the directory.
+    const int dir = ::open(".", O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+      ::fsync(dir);
+      ::close(dir);
+    }
+  }
+
+ private:
+  std::string name_;
+  int fd_ = -1;
+  bool committed_ = false;
+};
+
+}  // namespace
+
+bool is_plain_name(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+bool same_name_ignoring_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (upper_cp437(static_cast<uint8_t>(a[i])) != upper_cp437(static_cast<uint8_t>(b[i]))) return false;
+  }
+  return true;
+}
+
+std::optional<fs::path> find_file(std::string_view cp437_name) {
+  if (!is_plain_name(cp437_name)) return std::nullopt;
+  std::error_code ec;
+  const fs::path exact(utf8_from_cp437(cp437_name));
+  if (fs::is_regular_file(exact, ec)) return exact;
+
+  // Several names that differ only in case: the first in byte order, so the choice is repeatable.
+  std::optional<fs::path> found;
+  for (auto it = fs::directory_iterator(".", ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string on_disk = it->path().filename().string();
+    const std::string as_cp437 = cp437_from_utf8(on_disk);
+    if (utf8_from_cp437(as_cp437) != on_disk) continue;  // a name the programs cannot spell
+    if (!same_name_ignoring_case(as_cp437, cp437_name)) continue;
+    std::error_code type_ec;
+    if (!it->is_regular_file(type_ec)) continue;
+    if (!found || on_disk < found->string()) found = fs::path(on_disk);
+  }
+  return found;
+}
+
+fs::path path_for_writing(std::string_view cp437_name) {
+  if (!is_plain_name(cp437_name)) fail(msg::kBadFileName);
+  if (auto existing = find_file(cp437_name)) return *existing;
+  return fs::path(utf8_from_cp437(cp437_name));
+}
+
+std::vector<uint8_t> read_whole_file(std::string_view cp437_name) {
+  const auto path = find_file(cp437_name);
+  if (!path) fail(msg::kFileNotFound);
+  const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) fail_from_errno(errno);
+  std::vector<uint8_t> bytes;
+  uint8_t chunk[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error_number = errno;
+      ::close(fd);
+      fail_from_errno(error_number);
+    }
+    if (n == 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + n);
+  }
+  ::close(fd);
+  return bytes;
+}
+
+void write_whole_file(std::string_view cp437_name, const std::vector<uint8_t>& bytes) {
+  const fs::path target = path_for_writing(cp437_name);
+  TemporaryFile temporary(target);
+  temporary.take_mode_of(target);
+  temporary.write_all(bytes);
+  temporary.commit_as(target);
+}
+
+void set_write_function_for_testing(WriteFunction write) { write_function() = std::move(write); }
+
+}  // namespace vpc

@@ -1,0 +1,70 @@
+// Tests that touch files run in a fresh temporary directory as the current directory, with a
+// headless machine to charge the clock.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/error.h"
+#include "platform/machine.h"
+
+namespace vpc::testing {
+
+inline Settings headless_settings() {
+  Settings settings;
+  settings.headless = true;
+  return settings;
+}
+
+class InTemporaryDirectory : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vpc_files_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    directory_ = pattern;
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(directory_);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(directory_);
+  }
+
+  // Host-side access by the name on disk (UTF-8), bypassing the layer under test.
+  static void put_file(const std::string& disk_name, const std::string& bytes) {
+    std::ofstream(disk_name, std::ios::binary) << bytes;
+  }
+  static std::string file_bytes(const std::string& disk_name) {
+    std::ifstream in(disk_name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static std::vector<std::string> directory_names() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  Machine machine_{headless_settings()};
+  std::filesystem::path directory_;
+  std::filesystem::path previous_;
+};
+
+// Runs `action` and gives the message of the run-time error it throws ("" when none).
+template <typename Action>
+std::string error_of(Action&& action) {
+  try {
+    action();
+  } catch (const RuntimeError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+}  // namespace vpc::testing
