@@ -35,9 +35,10 @@ void draw_ground() {
   vpc::color(6);
   const std::string run(40, '\xdb');
   for (int i = 1; i <= 25; ++i) vpc::print(run);
-  for (const int16_t y : {16, 56, 96, 136}) {
-    VISGRAF(3, y, 6000, 1, "brpres.grf");
-    VISGRAF(276, y, 6000, 1, "brpres.grf");
+  for (const int y : {16, 56, 96, 136}) {
+    const auto y_i = static_cast<int16_t>(y);
+    VISGRAF(3, y_i, 6000, 1, "brpres.grf");
+    VISGRAF(276, y_i, 6000, 1, "brpres.grf");
   }
   vpc::color(0);
   const std::string panel(28, '\xdb');
