@@ -1,15 +1,17 @@
-// Stand-in for the machine until its component lands: a current machine, a clock that takes its
-// charges without counting, and the random generator. Only what the files and numbers call.
+// Stand-in for the machine until its component lands: a current machine holding the screen and
+// the random generator, a clock that takes its charges without counting.
 #include <memory>
 #include <stdexcept>
 
 #include "platform/machine.h"
 #include "platform/rnd.h"
+#include "platform/screen.h"
 
 namespace vpc {
 
 struct Machine::Impl {
   Settings settings;
+  Screen screen;
   Random random;
 };
 
@@ -32,7 +34,7 @@ Machine& Machine::current() {
 }
 
 void Machine::charge(Cost, int64_t) {}
-
+Screen& Machine::screen() { return impl_->screen; }
 Random& Machine::random() { return impl_->random; }
 
 }  // namespace vpc

@@ -1,0 +1,268 @@
+// Tests of the window itself; they need a display (run under xvfb-run) and skip without one.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <set>
+
+#include "platform/backend.h"
+#include "platform/machine.h"
+#include "platform/sdl/sdl_view.h"
+#include "platform/sdl/tests/test_pattern.h"
+
+namespace vpc {
+namespace {
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') GTEST_SKIP() << "no display";
+    ::unsetenv("VPC_FULLSCREEN");
+  }
+};
+
+uint32_t argb(const Rgb& c) {
+  return 0xFF000000u | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | uint32_t{c.b};
+}
+
+struct Shot {
+  Size size;
+  std::vector<uint32_t> pixels;
+  uint32_t at(int x, int y) const {
+    return pixels[static_cast<size_t>(y) * static_cast<size_t>(size.w) + static_cast<size_t>(x)];
+  }
+};
+
+Shot draw_and_read(SdlView& view, const Frame& frame) {
+  view.draw(frame);
+  Shot shot;
+  shot.pixels = view.read_pixels(shot.size);
+  view.present();
+  return shot;
+}
+
+// The longest run of pixels that are none of the frame's colours along a line: the width of the
+// blur at an edge.
+int longest_blend(const Shot& shot, const std::set<uint32_t>& colours, int x0, int y0, int dx,
+                  int dy, int steps) {
+  int longest = 0, run = 0;
+  for (int i = 0; i < steps; ++i) {
+    bool blend = colours.count(shot.at(x0 + i * dx, y0 + i * dy)) == 0;
+    run = blend ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+TEST_F(WindowTest, EveryFrameSizeShowsAt4x3SharpBetweenBlackBars) {
+  struct Case {
+    Size frame;
+    Size window;
+    Rect picture;  // where the 4:3 picture must stand
+  };
+  const Case cases[] = {
+      {{640, 200}, {640, 480}, {0, 0, 640, 480}},
+      {{320, 200}, {640, 480}, {0, 0, 640, 480}},
+      {{640, 400}, {640, 480}, {0, 0, 640, 480}},
+      {{640, 200}, {1000, 600}, {100, 0, 800, 600}},
+      {{640, 200}, {600, 700}, {0, 125, 600, 450}},
+      {{320, 200}, {1280, 960}, {0, 0, 1280, 960}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.frame.w) + "x" + std::to_string(c.frame.h) + " in " +
+                 std::to_string(c.window.w) + "x" + std::to_string(c.window.h));
+    ViewOptions options;
+    options.title = "window test";
+    options.place = WindowPlace{0, 0, c.window.w, c.window.h};
+    SdlView view(options);
+    Frame frame = test::test_pattern(c.frame.w, c.frame.h);
+    Shot shot = draw_and_read(view, frame);
+    ASSERT_EQ(shot.size, c.window);
+
+    // The white border lies on the picture's edges; the bars outside are black.
+    // (A border thinner than a screen pixel is blended a little with its neighbour.)
+    auto whitish = [&shot](int x, int y) {
+      uint32_t px = shot.at(x, y);
+      return (px >> 16 & 0xFF) >= 0xE0 && (px >> 8 & 0xFF) >= 0xE0 && (px & 0xFF) >= 0xE0;
+    };
+    const uint32_t black = 0xFF000000u;
+    const Rect& p = c.picture;
+    EXPECT_TRUE(whitish(p.x + p.w / 3, p.y));
+    EXPECT_TRUE(whitish(p.x + p.w / 3, p.y + p.h - 1));
+    EXPECT_TRUE(whitish(p.x, p.y + p.h / 3));
+    EXPECT_TRUE(whitish(p.x + p.w - 1, p.y + p.h / 3));
+    if (p.x > 0) {
+      EXPECT_EQ(shot.at(p.x - 1, p.h / 2), black);
+    }
+    if (p.x + p.w < c.window.w) {
+      EXPECT_EQ(shot.at(p.x + p.w, p.h / 2), black);
+    }
+    if (p.y > 0) {
+      EXPECT_EQ(shot.at(p.w / 2, p.y - 1), black);
+    }
+    if (p.y + p.h < c.window.h) {
+      EXPECT_EQ(shot.at(p.w / 2, p.y + p.h), black);
+    }
+
+    // The circle is round: as wide as it is high, a third of the picture's height.
+    const uint32_t yellow = argb(frame.palette[test::kCircle]);
+    int left = shot.size.w, right = -1, top = shot.size.h, bottom = -1;
+    for (int y = 0; y < shot.size.h; ++y)
+      for (int x = 0; x < shot.size.w; ++x)
+        if (shot.at(x, y) == yellow) {
+          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    const double width = right - left + 1, height = bottom - top + 1;
+    EXPECT_NEAR(width / height, 1.0, 0.02);
+    EXPECT_NEAR(height / p.h, 2.0 / 3.0, 0.02);
+
+    // Sharp: an edge between two frame colours is blended over one screen pixel at most.
+    std::set<uint32_t> colours;
+    for (int i : {test::kCheckerDark, test::kCheckerLight, test::kCircle, test::kBorder})
+      colours.insert(argb(frame.palette[static_cast<size_t>(i)]));
+    EXPECT_LE(longest_blend(shot, colours, p.x + p.w / 32, p.y, 0, 1, p.h), 1);  // down a column
+    EXPECT_LE(longest_blend(shot, colours, p.x, p.y + p.h / 24, 1, 0, p.w), 1);  // along a row
+  }
+}
+
+// Records what reaches the machine.
+struct Keys : KeyReceiver {
+  std::vector<std::string> log;
+  void key_down(const std::string& key, int host_id) override {
+    log.push_back("down " + std::to_string(static_cast<unsigned char>(key.back())) + " " +
+                  std::to_string(host_id));
+  }
+  void key_up(int host_id) override { log.push_back("up " + std::to_string(host_id)); }
+};
+
+void push_key(Uint32 type, SDL_Scancode sc, SDL_Keycode sym) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.scancode = sc;
+  e.key.keysym.sym = sym;
+  SDL_PushEvent(&e);
+}
+
+int64_t wall_ns() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// Runs the backend for `ms` of virtual time moving at real speed.
+bool run_for(Backend& backend, int64_t& virtual_ns, int ms, Keys& keys,
+             const std::function<Frame()>& render) {
+  int64_t end = virtual_ns + ms * 1'000'000LL;
+  while (virtual_ns < end) {
+    virtual_ns += 10'000;
+    if (!backend.sync(virtual_ns, render, keys)) return false;
+  }
+  return true;
+}
+
+Settings small_window() {
+  Settings s;
+  s.scale = 1;
+  return s;
+}
+
+TEST_F(WindowTest, KeysArriveAndHeldKeysAreLetGoWhenSuspended) {
+  ::unsetenv("VPC_WINDOW_X");
+  auto backend = make_window_backend(small_window());
+  Frame frame = test::test_pattern(640, 200);
+  auto render = [&frame] { return frame; };
+  Keys keys;
+  int64_t v = 0;
+  ASSERT_TRUE(run_for(*backend, v, 20, keys, render));
+  push_key(SDL_KEYDOWN, SDL_SCANCODE_UP, SDLK_UP);
+  ASSERT_TRUE(run_for(*backend, v, 10, keys, render));
+  EXPECT_EQ(keys.log, (std::vector<std::string>{"down 72 82"}));
+
+  backend->suspend();
+  EXPECT_NE(std::getenv("VPC_WINDOW_W"), nullptr);
+  EXPECT_STREQ(std::getenv("VPC_WINDOW_W"), "640");
+  EXPECT_STREQ(std::getenv("VPC_WINDOW_H"), "480");
+  backend->resume();
+  // A jump of the virtual clock while another program ran does not make the window sleep.
+  v += 60'000'000'000LL;
+  auto before = std::chrono::steady_clock::now();
+  ASSERT_TRUE(run_for(*backend, v, 10, keys, render));
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+  EXPECT_EQ(keys.log, (std::vector<std::string>{"down 72 82", "up 82"}));
+}
+
+TEST_F(WindowTest, TakesThePlaceLeftByTheProgramBefore) {
+  ::setenv("VPC_WINDOW_X", "30", 1);
+  ::setenv("VPC_WINDOW_Y", "40", 1);
+  ::setenv("VPC_WINDOW_W", "700", 1);
+  ::setenv("VPC_WINDOW_H", "500", 1);
+  {
+    auto backend = make_window_backend(small_window());
+  }
+  EXPECT_STREQ(std::getenv("VPC_WINDOW_X"), "30");
+  EXPECT_STREQ(std::getenv("VPC_WINDOW_Y"), "40");
+  EXPECT_STREQ(std::getenv("VPC_WINDOW_W"), "700");
+  EXPECT_STREQ(std::getenv("VPC_WINDOW_H"), "500");
+  ::unsetenv("VPC_WINDOW_X");
+}
+
+TEST_F(WindowTest, ClosingTheWindowEndsSync) {
+  const Uint32 closes[] = {SDL_QUIT, SDL_WINDOWEVENT};
+  for (Uint32 type : closes) {
+    auto backend = make_window_backend(small_window());
+    Frame frame = test::test_pattern(320, 200);
+    auto render = [&frame] { return frame; };
+    Keys keys;
+    int64_t v = 0;
+    ASSERT_TRUE(run_for(*backend, v, 10, keys, render));
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_WINDOWEVENT) {
+      e.window.event = SDL_WINDOWEVENT_CLOSE;
+      e.window.windowID = SDL_GetWindowID(SDL_GetKeyboardFocus());
+      if (e.window.windowID == 0) e.window.windowID = SDL_GetWindowID(SDL_GetMouseFocus());
+    }
+    SDL_PushEvent(&e);
+    EXPECT_FALSE(run_for(*backend, v, 10, keys, render)) << type;
+    EXPECT_FALSE(backend->sync(v + 1, render, keys));  // and stays closed
+  }
+}
+
+double cpu_seconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+TEST_F(WindowTest, PacedRunKeepsRealTimeOnAFewPercentOfACore) {
+  auto backend = make_window_backend(small_window());
+  Keys keys;
+  int presents = 0;
+  Frame frame = test::test_pattern(640, 400);
+  auto render = [&] {
+    ++presents;
+    return frame;
+  };
+  int64_t v = 0;
+  ASSERT_TRUE(run_for(*backend, v, 100, keys, render));
+  double cpu0 = cpu_seconds();
+  int64_t wall0 = wall_ns(), v0 = v;
+  presents = 0;
+  ASSERT_TRUE(run_for(*backend, v, 3000, keys, render));
+  double wall = static_cast<double>(wall_ns() - wall0) / 1e9;
+  double share = (cpu_seconds() - cpu0) / wall;
+  std::printf("paced idle run: %.3f s wall for %.3f s virtual, CPU %.2f%% of a core, %d renders\n",
+              wall, static_cast<double>(v - v0) / 1e9, 100 * share, presents);
+  EXPECT_NEAR(wall, 3.0, 0.05);
+  EXPECT_LT(share, 0.10);  // about 3% here; spinning would take a whole core
+  EXPECT_GT(presents, 100);  // the display's rate: about 60 a second
+  EXPECT_LT(presents, 3 * 250);
+}
+
+}  // namespace
+}  // namespace vpc
