@@ -38,3 +38,19 @@ Screen& Machine::screen() { return impl_->screen; }
 Random& Machine::random() { return impl_->random; }
 
 }  // namespace vpc
+
+// Stand-ins for the keyboard, clock and programs until the machine lands.
+#include "platform/pc.h"
+
+namespace vpc {
+namespace {
+[[noreturn]] void missing() { throw RuntimeError("machine stub"); }
+}  // namespace
+std::string inkey() { missing(); }
+std::string wait_key() { missing(); }
+float timer() { missing(); }
+void busy_wait(long) { missing(); }
+void run_and_wait(std::string_view) { missing(); }
+void end_program() { missing(); }
+int run_program(std::string_view, const std::function<void()>&) { missing(); }
+}  // namespace vpc
