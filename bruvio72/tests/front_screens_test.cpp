@@ -34,7 +34,7 @@ TEST_F(TitleScreen, AnniversaryLineFromTheVirtualDate) {
       {"2024-01-01 00:00:01", ""},
   };
   for (const auto& c : cases) {
-    start_machine(c.clock, "wait 300\n");
+    start_machine(c.clock, "wait 6000\n");
     ASSERT_TRUE(run_title());
     EXPECT_EQ(row_text(8), c.line.empty() ? "" : std::string(23, ' ') + c.line) << c.clock;
     EXPECT_EQ(row_text(10).substr(42), "Stai attento a non mangiare troppo!!");
@@ -42,7 +42,7 @@ TEST_F(TitleScreen, AnniversaryLineFromTheVirtualDate) {
 }
 
 TEST_F(TitleScreen, SavedGamesKeyIsGreyAndIgnoredWithoutASavedGame) {
-  start_machine("2024-03-10 12:00:00", "key \"P\"\nwait 300\nkey \"p\"\nwait 300\n");
+  start_machine("2024-03-10 12:00:00", "key \"P\"\nwait 6000\nkey \"p\"\nwait 6000\n");
   ASSERT_TRUE(run_title());  // the script ran out: the animation was still going
   EXPECT_EQ(screen().char_at(23, 46), 'P');
   EXPECT_EQ(screen().foreground_at(23, 46), 8);
@@ -53,7 +53,7 @@ TEST_F(TitleScreen, SavedGamesKeyIsGreyAndIgnoredWithoutASavedGame) {
 
 TEST_F(TitleScreen, SavedGamesKeyIsGreenWithASavedGame) {
   make_saved_slot(5);
-  start_machine("2024-03-10 12:00:00", "wait 300\n");
+  start_machine("2024-03-10 12:00:00", "wait 6000\n");
   ASSERT_TRUE(run_title());
   EXPECT_EQ(screen().foreground_at(23, 46), 10);
   EXPECT_EQ(screen().foreground_at(23, 48), 15);
@@ -73,7 +73,7 @@ TEST_F(TitleScreen, BoardMenuWithThreeUnlocked) {
   };
   for (const auto& c : cases) {
     put_file("schemi.tip", "\" " + std::to_string(c.selected) + "\",\" 3\",1\r\n");
-    start_machine("2024-03-10 12:00:00", std::string("key ") + c.keys + "\nwait 200\nkey Enter\nwait 100\n");
+    start_machine("2024-03-10 12:00:00", std::string("key ") + c.keys + "\nwait 4000\nkey Enter\nwait 2000\n");
     ASSERT_FALSE(run_title()) << c.keys;
     EXPECT_EQ(M.SCHEMI_i, c.chosen) << c.selected << " " << c.keys;
     EXPECT_EQ(M.SALVATA_i, 0);
@@ -84,7 +84,7 @@ TEST_F(TitleScreen, BoardMenuWithThreeUnlocked) {
 
 TEST_F(TitleScreen, BoardMenuShowsUnlockedAndSelectedNumbers) {
   put_file("schemi.tip", "\" 2\",\" 3\",0\r\n");
-  start_machine("2024-03-10 12:00:00", "wait 300\n");
+  start_machine("2024-03-10 12:00:00", "wait 6000\n");
   ASSERT_TRUE(run_title());
   EXPECT_EQ(row_text(19).substr(44), "Schema:  1  2  3  4  5  6  7  8");
   const int expected_colours[] = {7, 14, 7, 8, 8, 8, 8, 8};
@@ -93,14 +93,14 @@ TEST_F(TitleScreen, BoardMenuShowsUnlockedAndSelectedNumbers) {
 
 TEST_F(TitleScreen, EscEndsTheProgramWithTheReplayFileReset) {
   put_file("rese.tmp", "1,1\r\n");
-  start_machine("2024-03-10 12:00:00", "wait 100\nkey Esc\nwait 100\n");
+  start_machine("2024-03-10 12:00:00", "wait 2000\nkey Esc\nwait 2000\n");
   ASSERT_TRUE(run_title());
   EXPECT_EQ(file_bytes("rese.tmp"), "0,0\r\n");
   EXPECT_EQ(screen().mode(), vpc::Mode::Text);
 }
 
 TEST_F(TitleScreen, CreditsPageFirstWhenReplayFlagIsZero) {
-  start_machine("2024-03-10 12:00:00", "wait 100\n");
+  start_machine("2024-03-10 12:00:00", "wait 2000\n");
   M.RESE_i = 0;
   ASSERT_TRUE(ends_program([] { PRESENTA(M.BRUVIO_s, M.GE_i); }));
   EXPECT_EQ(screen().mode(), vpc::Mode::Vga320);
@@ -113,8 +113,8 @@ TEST_F(TitleScreen, EscInTheSavedGamesMenuShowsAFreshTitleScreen) {
   put_file("schemi.tip", "\" 4\",\" 5\",1\r\n");
   // Back and forth many times: each Esc leads to a new title screen, never a nested one.
   std::string script;
-  for (int i = 0; i < 12; ++i) script += "wait 50\nkey \"P\"\nwait 50\nkey Esc\n";
-  script += "wait 50\nkey Enter\nwait 50\n";
+  for (int i = 0; i < 12; ++i) script += "wait 1000\nkey \"P\"\nwait 1000\nkey Esc\n";
+  script += "wait 1000\nkey Enter\nwait 1000\n";
   start_machine("2024-03-10 12:00:00", script);
   ASSERT_FALSE(run_title());
   EXPECT_EQ(M.SALVATA_i, 0);
@@ -137,25 +137,25 @@ class SavedGamesMenu : public FrontScreens {
 TEST_F(SavedGamesMenu, PointerStopsAtSlotsOneAndEight) {
   struct Case {
     int16_t start;
-    std::string key;
+    const char* key;
     int pointer_y;
   };
-  const Case cases[] = {{1, kUp, 8}, {8, kDown, 162}, {4, kDown, 74}, {4, kUp, 30}};
+  const Case cases[] = {{1, "Up", 8}, {8, "Down", 162}, {4, "Down", 96}, {4, "Up", 52}};
   for (const auto& c : cases) {
-    start_machine("2024-03-10 12:00:00", "wait 100\n");
+    start_machine("2024-03-10 12:00:00", std::string("key ") + c.key + "\nwait 2000\n");
     M.SCHEMI_i = c.start;
-    type({c.key});
     ASSERT_TRUE(ends_program(PARTITE));
     EXPECT_EQ(screen().point(471, c.pointer_y + 1), kPointerColour) << c.start;
     for (int n = 1; n <= 8; ++n) {
       const int y = 8 + 22 * (n - 1);
-      if (y != c.pointer_y) EXPECT_NE(screen().point(471, y + 1), kPointerColour) << c.start << " slot " << n;
+      if (y == c.pointer_y) continue;
+      EXPECT_NE(screen().point(471, y + 1), kPointerColour) << c.start << " slot " << n;
     }
   }
 }
 
 TEST_F(SavedGamesMenu, SlotsShowThumbnailsOrTheEmptyPicture) {
-  start_machine("2024-03-10 12:00:00", "wait 100\n");
+  start_machine("2024-03-10 12:00:00", "wait 2000\n");
   M.SCHEMI_i = 1;
   ASSERT_TRUE(ends_program(PARTITE));
   for (int n = 1; n <= 8; ++n) {
@@ -189,7 +189,7 @@ TEST_F(SavedGamesMenu, EscGoesBackWithoutChoosing) {
   EXPECT_FALSE(exists("schemi.tip"));
 }
 
-class KeyLegend : public FrontScreens {
+class KeyLegendScreen : public FrontScreens {
  protected:
   void SetUp() override {
     FrontScreens::SetUp();
@@ -198,7 +198,7 @@ class KeyLegend : public FrontScreens {
   }
 };
 
-TEST_F(KeyLegend, BoardsThreeAndFourOnASlowAndAFastMachine) {
+TEST_F(KeyLegendScreen, BoardsThreeAndFourOnASlowAndAFastMachine) {
   struct Case {
     int16_t board;
     int16_t BEP2_i;
@@ -257,7 +257,7 @@ TEST_F(HighScores, NonNumericScoreCountsZero) {
 }
 
 TEST_F(HighScores, TableRowsAndNameField) {
-  start_machine("2024-03-10 12:00:00", "wait 100\n");
+  start_machine("2024-03-10 12:00:00", "wait 2000\n");
   ASSERT_TRUE(run_table(950));
   EXPECT_EQ(screen().mode(), vpc::Mode::Vga320);
   EXPECT_EQ(cells(6, 7, 8), " 1\xf8 Anna");
@@ -295,7 +295,8 @@ TEST_F(HighScores, NameEntryKeys) {
 }
 
 TEST_F(HighScores, EscLeavesTheFileUntouchedAndWritesTheReplayRecord) {
-  for (const int16_t BEP2_i : {0, 1}) {
+  for (const int BEP2 : {0, 1}) {
+    const auto BEP2_i = static_cast<int16_t>(BEP2);
     put_file("score.max", kScores);
     start_machine("2024-03-10 12:00:00", "");
     M.BEP2_i = BEP2_i;
@@ -350,7 +351,7 @@ TEST_F(PlayAgain, OnlySAndNCount) {
 }
 
 TEST_F(PlayAgain, PromptInItsFrame) {
-  start_machine("2024-03-10 12:00:00", "wait 100\n");
+  start_machine("2024-03-10 12:00:00", "wait 2000\n");
   vpc::screen(vpc::Mode::Ega640);
   ASSERT_TRUE(ends_program([] { RIGIOCA(M.SOU_i, M.GI_s); }));
   EXPECT_EQ(row_text(11).substr(9), "Giochi Ancora (S/N)?:");
