@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "platform/handoff.h"
 #include "platform/pace.h"
 
 namespace vpc {
@@ -26,8 +29,20 @@ struct Settings {
   std::string audio;         // "sdl", "none", "wav:FILE"
   int scale = 0;             // 0: chosen from the display
   bool fullscreen = false;
+  std::optional<HandOff> hand_off;  // set when another program started this one
+  // Throws SetupError for a setting it cannot use.
   static Settings from_environment();
 };
+
+// A setting or script the machine cannot run with; the run ends with status 2.
+class SetupError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+inline constexpr int kStatusSetupError = 2;
+// A headless run without a script stops after this much virtual time, with status 0.
+inline constexpr int64_t kHeadlessLimitNs = 10LL * 60 * 1'000'000'000;
 
 class Machine {
  public:
@@ -53,6 +68,23 @@ class Machine {
   void advance_ns(int64_t ns);
   // Lets time pass until the keyboard holds a key (or the script or window ends the program).
   void wait_for_key();
+  // The same for at most `ns`; false when no key came.
+  bool wait_for_key_within(int64_t ns);
+
+  // Ends the run as a whole (the script or the window ends it): reports `message` on standard
+  // error when there is one and throws ProgramEnd{status}.
+  [[noreturn]] void end_run(int status, const std::string& message);
+  // The program has ended with `status`: closes the window and the audio, and writes the
+  // hand-back for the program that started this one.
+  void finish(int status);
+
+  // Hand-offs to another program (see handoff.h). Before a child runs: the window is suspended,
+  // the audio closed and the keys passed on; the result has no hand-back file yet.
+  HandOff start_child();
+  // After the child: goes on where it stopped (or where this program stood, without a hand-back).
+  void child_ended(const std::optional<HandBack>& hand_back);
+  // Before this program is replaced: the window and the audio are closed, pending input dropped.
+  HandOff prepare_replacement();
 
  private:
   struct Impl;

@@ -2,6 +2,7 @@
 // machine (the processor setup's first line); see the benchmark for the figures it gives.
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 namespace vpc {
 
@@ -19,7 +20,12 @@ enum class Cost {
   ProgramStart,   // starting another program
 };
 
+inline constexpr Cost kAllCosts[] = {Cost::Call,     Cost::Pixel,         Cost::TextCell, Cost::Scroll,
+                                     Cost::ModeChange, Cost::BlockByte,  Cost::KeyPoll,  Cost::FileOpen,
+                                     Cost::FileByte,   Cost::BusyWaitCount, Cost::ProgramStart};
+
 // Virtual nanoseconds charged for one unit of the cost.
 int64_t cost_ns(Cost cost);
+std::string_view cost_name(Cost cost);
 
 }  // namespace vpc

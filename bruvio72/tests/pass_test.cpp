@@ -1,0 +1,102 @@
+// One pass of the play: the first pass draws the window; a pass without a key afterwards
+// runs only the steps that always run.
+#include <vector>
+
+#include "bruvio72/tests/play_fixture.h"
+
+namespace bruvio72 {
+namespace {
+
+class Pass : public testing::PlayTest {
+ protected:
+  void SetUp() override {
+    PlayTest::SetUp();
+    // The set-up seeds from the clock and polls the keyboard: both need the whole machine.
+    try {
+      vpc::timer();
+    } catch (const vpc::RuntimeError&) {
+      GTEST_SKIP() << "the machine's clock is not there yet";
+    }
+  }
+};
+
+std::vector<int> screen_pixels() {
+  std::vector<int> pixels;
+  pixels.reserve(640 * 200);
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 640; ++x) pixels.push_back(vpc::point(x, y));
+  return pixels;
+}
+
+TEST_F(Pass, WithoutAKeyAfterTheFirstDrawNothingButTheAlwaysSteps) {
+  floor_board();
+  for (int x = 1; x <= kBoardColumns; ++x) M.VAR_s[x][1] = "1";
+  put_file("dto2.grh", testing::solid_picture(40, 16, 2));
+  Gioco& g = game();
+  set_up(g);
+  g.GE_i = 2;
+  ASSERT_EQ(pass(g), Flow::Go);  // builds the screen and draws the window
+  EXPECT_EQ(g.CONTR_i, 1);
+  EXPECT_EQ(M.JJ_i, 3);
+  EXPECT_EQ(M.KK_i, 2);
+  EXPECT_EQ(vpc::point(100, 20), 2);             // the hero
+  EXPECT_EQ(vpc::point(15, 0), 1);               // the wall of row 1
+  EXPECT_EQ(vpc::point(2 * 3 + 301, 2 + 20), 14);  // his dot on the map
+
+  const std::vector<int> before = screen_pixels();
+  const Gioco snapshot = g;
+  const Module72 module_before = M;
+  ASSERT_EQ(pass(g), Flow::EndPass);
+  EXPECT_EQ(screen_pixels(), before);
+  EXPECT_EQ(g.MAX_i, snapshot.MAX_i + 1);
+  EXPECT_EQ(g.MOVIE_i, snapshot.MOVIE_i + 1);
+  EXPECT_EQ(g.GIG8_i, snapshot.GIG8_i);
+  EXPECT_EQ(g.GIG_i, snapshot.GIG_i);
+  EXPECT_EQ(g.CR_s, snapshot.CR_s);
+  EXPECT_EQ(M.J_i, module_before.J_i);
+  EXPECT_EQ(M.K_i, module_before.K_i);
+  EXPECT_EQ(M.JJ_i, module_before.JJ_i);
+  EXPECT_EQ(M.KK_i, module_before.KK_i);
+  EXPECT_EQ(M.VAR_s, module_before.VAR_s);
+}
+
+TEST_F(Pass, SetUpOfANewGame) {
+  M.PUNTI_i = 40;
+  M.JJ_i = 150;
+  Gioco& g = game();
+  set_up(g);
+  EXPECT_EQ(M.PUNTI_i, 0);
+  EXPECT_EQ(M.SCORE_i, 100);  // the eighth score of the file
+  EXPECT_EQ(M.J_i, 96);
+  EXPECT_EQ(M.K_i, 16);
+  EXPECT_EQ(M.KK_i, 3);
+  EXPECT_EQ(M.JJ_i, 150);  // kept until the first pass derives it
+  EXPECT_EQ(M.LIVE_s, "1");
+  EXPECT_EQ(g.MAM_i, 1950);
+  EXPECT_GE(g.MASOG_i, 800);
+  EXPECT_LE(g.MASOG_i, 1199);
+  EXPECT_FLOAT_EQ(M.ZTEMP_f, 36.6f);
+  EXPECT_EQ(g.CORPO_s, "Vecchio:");
+  EXPECT_EQ(M.AXX_i, (DirectionTable{0, 0, -1, 0, 1, -1, 1, -1, 1}));
+  EXPECT_EQ(M.AYY_i, (DirectionTable{0, 1, 0, -1, 0, -1, -1, 1, 1}));
+  EXPECT_EQ(M.FIGURE_s[45], "vieta");
+  EXPECT_EQ(g.VAMIN_i[5], 160);
+  EXPECT_EQ(g.COLOMU_i[16], 15);
+  EXPECT_EQ(g.AUM486_i, 0);
+}
+
+using ThemeKey = testing::PlayTest;
+
+TEST_F(ThemeKey, CyclesAndRedrawsTheFrames) {
+  Gioco& g = game();
+  const int16_t expected[] = {2, 3, 0, 1};
+  for (int16_t theme : expected) {
+    g.X_s = "\r";
+    step_theme_key(g);
+    EXPECT_EQ(M.TIMAS_i, theme);
+  }
+  EXPECT_EQ(vpc::point(310, 1), 15);  // theme 1's light colour
+}
+
+}  // namespace
+}  // namespace bruvio72

@@ -1,0 +1,81 @@
+// A headless machine in a fresh directory with small pictures of our own, for tests of the
+// play screen, the window and the move.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "bruvio72/board.h"
+#include "bruvio72/gioco.h"
+#include "bruvio72/procedures.h"
+#include "platform/pc.h"
+#include "platform/tests/temp_dir_fixture.h"
+
+namespace bruvio72::testing {
+
+// The bytes of a picture file holding a solid block of one colour of the 16-colour modes.
+inline std::string solid_picture(int width, int height, int colour) {
+  const int row_bytes = (width + 7) / 8;
+  std::string block;
+  auto word = [&](int value) {
+    block += static_cast<char>(value & 0xFF);
+    block += static_cast<char>((value >> 8) & 0xFF);
+  };
+  word(width);
+  word(height);
+  for (int y = 0; y < height; ++y)
+    for (int plane = 0; plane < 4; ++plane)
+      for (int b = 0; b < row_bytes; ++b) {
+        int bits = (colour >> plane) & 1 ? 0xFF : 0;
+        const int last_pixels = width - 8 * b;
+        if (last_pixels < 8) bits &= 0xFF << (8 - last_pixels);
+        block += static_cast<char>(bits);
+      }
+  std::string file;
+  file += static_cast<char>(0xFD);
+  file += std::string(4, '\0');
+  file += static_cast<char>(block.size() & 0xFF);
+  file += static_cast<char>((block.size() >> 8) & 0xFF);
+  return file + block;
+}
+
+class PlayTest : public vpc::testing::InTemporaryDirectory {
+ protected:
+  void SetUp() override {
+    InTemporaryDirectory::SetUp();
+    M = Module72{};
+    // Cell pictures in colour 1 (a blocking colour), the blank cell and the hero in colour 0
+    // and 2, the overview map in colour 0.
+    for (int n = 1; n <= 51; ++n) put_file(std::string(kFigureNames[n]) + ".grh", solid_picture(40, 16, 1));
+    put_file("spaz.grh", solid_picture(40, 16, 0));
+    for (const char* hero : {"dto2", "dtinv", "bbo2", "bbinv", "topo", "t2", "bopo", "b2",
+                             "toinv", "t2inv", "boinv", "b2inv"})
+      put_file(std::string(hero) + ".grh", solid_picture(40, 16, 0));
+    put_file("schema.grh", solid_picture(300, 40, 0));
+    std::string scores;
+    for (int n = 1; n <= 8; ++n) scores += "\"Anna\",\" " + std::to_string(900 - 100 * n) + "\"\r\n";
+    put_file("score.max", scores);
+    M.FILESCHE_s[1] = "schema";
+    M.SCHEMI_i = 1;
+    M.TIMAS_i = 1;
+    for (int n = 1; n <= 51; ++n) M.FIGURE_s[n] = std::string(kFigureNames[n]);
+    vpc::bload("spaz.grh", std::span<uint16_t>(M.SPAZ_i).subspan(1));
+    vpc::screen(vpc::Mode::Ega640);
+    game_ = std::make_unique<Gioco>(M.VAR_s, M.AXX_i, M.AYY_i, M.SCORE_i, M.PUNTI_i, M.GE_i);
+  }
+
+  // Every board cell floor.
+  static void floor_board() {
+    for (int x = 1; x <= kBoardColumns; ++x)
+      for (int y = 1; y <= kBoardRows; ++y) M.VAR_s[x][y] = " ";
+  }
+
+  Gioco& game() { return *game_; }
+
+  std::unique_ptr<Gioco> game_;
+};
+
+}  // namespace bruvio72::testing

@@ -1,0 +1,94 @@
+// Prints the figures of the virtual PC: the pace table, the headless speed, and with
+// --window SECONDS the processor share of a paced window run (run it under Xvfb).
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/screen.h"
+
+namespace {
+
+using namespace vpc;
+
+// One "statement mix" of a busy program: a few statements, pixels and a key poll.
+void busy_step(Machine& machine) {
+  machine.charge(Cost::Call, 8);
+  machine.charge(Cost::Pixel, 16);
+  machine.charge(Cost::KeyPoll);
+  machine.keyboard().read();
+}
+
+double cpu_seconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void print_pace_table() {
+  std::printf("pace table (virtual ns per unit):\n");
+  for (Cost cost : kAllCosts)
+    std::printf("  %-14s %12lld\n", std::string(cost_name(cost)).c_str(), static_cast<long long>(cost_ns(cost)));
+}
+
+void headless_speed() {
+  const std::filesystem::path script = std::filesystem::temp_directory_path() / "vpc_bench.script";
+  std::ofstream(script) << "wait 60000\n";
+  Settings settings;
+  settings.headless = true;
+  settings.audio = "none";
+  settings.clock_start = "2024-01-01 00:00:00";
+  settings.script_path = script.string();
+  Machine machine(settings);
+  const int64_t start_ns = machine.clock().now_ns();
+  const auto host_start = std::chrono::steady_clock::now();
+  try {
+    for (;;) busy_step(machine);
+  } catch (const ProgramEnd&) {
+  }
+  const double host = std::chrono::duration<double>(std::chrono::steady_clock::now() - host_start).count();
+  const double virtual_seconds = static_cast<double>(machine.clock().now_ns() - start_ns) / 1e9;
+  std::printf("headless speed: %.1f virtual s in %.3f host s = %.0f virtual s per host s\n", virtual_seconds, host,
+              virtual_seconds / host);
+  std::filesystem::remove(script);
+}
+
+void window_share(double seconds) {
+  Settings settings;
+  settings.audio = "none";
+  Machine machine(settings);
+  machine.screen().set_mode(Mode::Ega640);
+  const int64_t end_ns = machine.clock().now_ns() + static_cast<int64_t>(seconds * 1e9);
+  const double cpu_start = cpu_seconds();
+  const auto wall_start = std::chrono::steady_clock::now();
+  int x = 0;
+  try {
+    while (machine.clock().now_ns() < end_ns) {
+      busy_step(machine);
+      machine.screen().pset(x++ % 640, 100, 14);
+    }
+  } catch (const ProgramEnd&) {
+  }
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+  const double cpu = cpu_seconds() - cpu_start;
+  std::printf("window run: %.1f virtual s, %.2f wall s, %.2f cpu s: cpu share %.0f%%\n", seconds, wall, cpu,
+              100.0 * cpu / wall);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  print_pace_table();
+  headless_speed();
+  std::printf("play-loop pass and full play-window redraw: measured with the game's own loop\n");
+  if (argc == 3 && std::string(argv[1]) == "--window") window_share(std::atof(argv[2]));
+  return 0;
+}

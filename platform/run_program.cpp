@@ -1,0 +1,55 @@
+// A program's life on the machine: set up from the environment, the body, and how it ends.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/error.h"
+#include "platform/machine.h"
+#include "platform/pc.h"
+
+namespace vpc {
+namespace {
+
+// How long a window shows a run-time error when no key is pressed.
+constexpr int64_t kErrorShownNs = 10LL * 1'000'000'000;
+
+// Shows the run-time error at the bottom of a text screen, as the machine's run-time does.
+void show_error(Machine& machine, const char* message) {
+  try {
+    screen(Mode::Text);
+    locate(24, 1);
+    print(message);
+    if (!machine.settings().headless) machine.wait_for_key_within(kErrorShownNs);
+  } catch (const ProgramEnd&) {
+    // The script or the window ended the run while the message stood: nothing more to show.
+  }
+}
+
+}  // namespace
+
+int run_program(std::string_view program_name, const std::function<void()>& body) {
+  const std::string name(program_name);
+  std::unique_ptr<Machine> machine;
+  try {
+    machine = std::make_unique<Machine>(Settings::from_environment());
+  } catch (const SetupError& e) {
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
+    return kStatusSetupError;
+  }
+  int status = 0;
+  try {
+    body();
+  } catch (const ProgramEnd& end) {
+    status = end.status;
+  } catch (const RuntimeError& error) {
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), error.what());
+    show_error(*machine, error.what());
+    status = 1;
+  }
+  machine->finish(status);
+  return status;
+}
+
+void end_program() { throw ProgramEnd{0}; }
+
+}  // namespace vpc

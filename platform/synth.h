@@ -1,0 +1,60 @@
+// The PC speaker as it sounds: a square wave at the frequency the timer can make, band-limited,
+// with the speaker cone's gentle low-pass and no DC. Mono 16-bit; deterministic sample for sample.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <span>
+
+namespace vpc {
+
+inline constexpr int kSampleRate = 48000;
+inline constexpr double kTimerHz = 1193182.0;
+
+// The frequency the speaker really plays for a wanted one: the timer's input clock divided by
+// the nearest whole divisor.
+double speaker_frequency(double wanted_hz);
+
+// Sample index (at kSampleRate) of a span of virtual time, rounded to the nearest sample.
+int64_t samples_of_ns(int64_t ns);
+
+// Renders scheduled tones into samples, one stretch after another.
+class SpeakerSynth {
+ public:
+  SpeakerSynth();
+
+  // Tones come in order of start and do not overlap; samples are absolute indices.
+  // A tone starting before the render position keeps only its part from there on.
+  void add_tone(int64_t start_sample, int64_t end_sample, double frequency_hz);
+  // Silences every tone from `sample` on.
+  void stop_at(int64_t sample);
+  // Jumps the render position forward; the tones before it are dropped.
+  void skip_to(int64_t sample);
+
+  int64_t position() const { return position_; }
+  // The end of the last tone still to be rendered, or the position when there is none.
+  int64_t scheduled_end() const;
+
+  // The next out.size() samples from the position, which moves on by as many.
+  void render(std::span<int16_t> out);
+  // Silence through the filters (their tail dies away) without moving the position.
+  void render_idle(std::span<int16_t> out);
+
+ private:
+  struct Tone {
+    int64_t start;
+    int64_t end;
+    double frequency;
+  };
+  double oscillator(const Tone& tone, int64_t sample) const;
+  int16_t filter(double input);
+
+  std::deque<Tone> tones_;
+  int64_t position_ = 0;
+  // Filter state: DC blocker, then two-pole low-pass (the cone).
+  double dc_in_ = 0, dc_out_ = 0;
+  double lp_x1_ = 0, lp_x2_ = 0, lp_y1_ = 0, lp_y2_ = 0;
+  double dc_r_, b0_, b1_, b2_, a1_, a2_;
+};
+
+}  // namespace vpc

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "machine_test_support.h"
+#include "platform/clock.h"
+#include "platform/error.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/pc.h"
+
+namespace vpc {
+namespace {
+
+using testing::EnvironmentSetting;
+using testing::ScratchDirectory;
+using testing::write_file;
+
+constexpr int64_t kMs = 1'000'000;
+
+Settings headless_with_script(const std::string& script) {
+  Settings settings;
+  settings.headless = true;
+  settings.audio = "none";
+  settings.clock_start = "2024-05-06 10:00:00";
+  if (!script.empty()) {
+    write_file("run.script", script);
+    settings.script_path = "run.script";
+  }
+  return settings;
+}
+
+TEST(MachineScript, KeysReachTheProgramAtTheirTime) {
+  ScratchDirectory dir;
+  Machine machine(headless_with_script("wait 250\nkey \"a\" Esc\nwait 10000\n"));
+  const int64_t start = machine.clock().now_ns();
+  EXPECT_EQ(inkey(), "");
+  EXPECT_EQ(wait_key(), "a");
+  EXPECT_GE(machine.clock().now_ns() - start, 250 * kMs);
+  EXPECT_LT(machine.clock().now_ns() - start, 251 * kMs);
+  EXPECT_EQ(inkey(), "\x1b");
+  EXPECT_EQ(inkey(), "");
+}
+
+TEST(MachineScript, KeysComeWhileTimePassesInOneStretch) {
+  ScratchDirectory dir;
+  // As while a tune plays: the program reads nothing for two seconds.
+  Machine machine(headless_with_script("wait 100\nkey \"x\"\nhold Space 1000\nwait 5000\n"));
+  machine.advance_ns(2000 * kMs);
+  std::string keys;
+  for (std::string key; !(key = inkey()).empty();) keys += key;
+  EXPECT_EQ(keys, "x" + std::string(14, ' '));  // the buffer filled up while nobody read
+}
+
+TEST(MachineScript, TheScriptEndsTheRun) {
+  struct Case {
+    const char* script;  // "": no script
+    int status;
+    int64_t ends_after_ms;
+  };
+  const Case cases[] = {
+      {"wait 100\n", 0, 100},
+      {"# nothing but a comment\n", 0, 0},
+      {"wait 20\nquit\nwait 5000\n", 0, 20},
+      {"until-text \"never shown\" 200\n", 3, 200},
+      {"wait 5\ntext no/such/dir/grid.txt\n", 2, 5},
+      {"", 0, 10 * 60 * 1000},  // headless without a script: ten minutes
+  };
+  for (const Case& c : cases) {
+    ScratchDirectory dir;
+    Machine machine(headless_with_script(c.script));
+    const int64_t start = machine.clock().now_ns();
+    try {
+      machine.advance_ns(20LL * 60 * 1000 * kMs);
+      ADD_FAILURE() << "the run went on: " << c.script;
+    } catch (const ProgramEnd& end) {
+      EXPECT_EQ(end.status, c.status) << c.script;
+      EXPECT_EQ(machine.clock().now_ns() - start, c.ends_after_ms * kMs) << c.script;
+    }
+  }
+}
+
+TEST(MachineScript, TextCommandWritesTheGridFile) {
+  ScratchDirectory dir;
+  Machine machine(headless_with_script("text grid.txt\nwait 100\n"));
+  machine.charge(Cost::Call);
+  EXPECT_TRUE(std::filesystem::exists("grid.txt"));
+}
+
+TEST(MachineCharge, ChargesComeFromThePaceTable) {
+  Machine machine(headless_with_script(""));
+  for (Cost cost : kAllCosts) {
+    for (int64_t units : {0, 1, 1000}) {
+      const int64_t before = machine.clock().now_ns();
+      machine.charge(cost, units);
+      EXPECT_EQ(machine.clock().now_ns() - before, units * cost_ns(cost)) << cost_name(cost);
+    }
+  }
+}
+
+TEST(MachineSettings, FromTheEnvironment) {
+  ScratchDirectory dir;
+  struct Case {
+    const char* name;
+    const char* value;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"VPC_VIDEO", "headless", true}, {"VPC_VIDEO", "sdl", true},     {"VPC_VIDEO", "x11", false},
+      {"VPC_AUDIO", "none", true},     {"VPC_AUDIO", "wav:", false},   {"VPC_AUDIO", "loud", false},
+      {"VPC_SCALE", "3", true},        {"VPC_SCALE", "0", false},      {"VPC_SCALE", "3x", false},
+      {"VPC_FULLSCREEN", "1", true},   {"VPC_FULLSCREEN", "maybe", false},
+      {"VPC_CLOCK", "2024-05-06 10:00:00", true}, {"VPC_CLOCK", "yesterday", false},
+  };
+  auto accepted = [] {
+    try {
+      Settings::from_environment();
+      return true;
+    } catch (const SetupError&) {
+      return false;
+    }
+  };
+  for (const Case& c : cases) {
+    EnvironmentSetting setting(c.name, c.value);
+    EXPECT_EQ(accepted(), c.accepted) << c.name << "=" << c.value;
+  }
+  // A hand-off is read when VPC_CLOCK_NS is there, and must then be well formed.
+  struct HandOffCase {
+    const char* clock_ns;
+    const char* keys;
+    bool accepted;
+  };
+  const HandOffCase hand_offs[] = {{"12x", "", false}, {"5", "0d.zz", false}, {"5", "0d.0048", true}};
+  for (const HandOffCase& c : hand_offs) {
+    EnvironmentSetting clock_ns("VPC_CLOCK_NS", c.clock_ns);
+    EnvironmentSetting keys("VPC_KEYS", c.keys);
+    EXPECT_EQ(accepted(), c.accepted) << c.clock_ns << " " << c.keys;
+  }
+
+  EnvironmentSetting video("VPC_VIDEO", "headless");
+  EnvironmentSetting audio("VPC_AUDIO", "wav:out/sound.wav");
+  const Settings settings = Settings::from_environment();
+  EXPECT_TRUE(settings.headless);
+  EXPECT_EQ(settings.audio, "wav:" + (dir.path() / "out/sound.wav").string());
+  EXPECT_FALSE(settings.hand_off);
+}
+
+TEST(RunProgram, StatusOfEachWayAProgramEnds) {
+  ScratchDirectory dir;
+  write_file("good.script", "wait 1000\n");
+  write_file("bad.script", "wait 10\nklick\n");
+  struct Case {
+    const char* video;
+    const char* script;
+    std::function<void()> body;
+    int status;
+  };
+  const Case cases[] = {
+      {"headless", "good.script", [] {}, 0},
+      {"headless", "good.script", [] { end_program(); }, 0},
+      {"headless", "good.script", [] { fail(msg::kFileNotFound); }, 1},
+      {"headless", "good.script", [] { Machine::current().advance_ns(5'000'000'000); }, 0},
+      {"headless", "bad.script", [] {}, 2},
+      {"headless", "missing.script", [] {}, 2},
+      {"vga", "good.script", [] {}, 2},
+  };
+  for (const Case& c : cases) {
+    EnvironmentSetting video("VPC_VIDEO", c.video);
+    EnvironmentSetting script("VPC_SCRIPT", c.script);
+    EnvironmentSetting audio("VPC_AUDIO", std::nullopt);
+    EXPECT_EQ(run_program("test", c.body), c.status) << c.video << " " << c.script;
+  }
+}
+
+}  // namespace
+}  // namespace vpc
