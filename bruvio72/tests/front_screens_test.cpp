@@ -3,6 +3,7 @@
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/front_fixture.h"
 #include "platform/cp437.h"
+#include "shared/small_files.h"
 
 namespace bruvio72::testing {
 namespace {
@@ -357,6 +358,28 @@ TEST_F(PlayAgain, PromptInItsFrame) {
   EXPECT_EQ(row_text(11).substr(9), "Giochi Ancora (S/N)?:");
   EXPECT_EQ(screen().foreground_at(11, 10), 10);
   EXPECT_EQ(screen().point(63, 73), 7);  // the frame in theme 1
+}
+
+// The end of a scored game as the main loop strings it together: the table and "S", the reset
+// that keeps only the replay flag, a title screen without credits, then "N" at the question.
+TEST_F(HighScores, PlayAgainSkipsTheCreditsThenNSaysGoodbye) {
+  put_file("schemi.tip", "\" 1\",\" 1\",1\r\n");
+  start_machine("2024-03-10 12:00:00", "key \"Lia\" Enter \"S\"\nwait 40000\nkey Enter\nwait 2000\n");
+  ASSERT_FALSE(run_table(950));
+  EXPECT_EQ(file_bytes("rese.tmp"), "1,0\r\n");
+
+  M = Module72{};
+  M.RESE_i = shared::read_replay_file().RESE_i;
+  ASSERT_EQ(M.RESE_i, 1);
+  ASSERT_FALSE(ends_program([] { PRESENTA(M.BRUVIO_s, M.GE_i); }));
+  EXPECT_EQ(screen().mode(), vpc::Mode::Ega640);  // straight to the title: no credits page to pass
+  EXPECT_EQ(row_text(2).substr(35), "Schema 1");
+
+  start_machine("2024-03-10 12:00:00", "wait 500\nkey \"N\"\nwait 500\n");
+  vpc::screen(vpc::Mode::Ega640);
+  ASSERT_TRUE(ends_program([] { RIGIOCA(M.SOU_i, M.GI_s); }));
+  EXPECT_EQ(row_text(1), "Grazie per aver giocato a BRUVIO !!!.....");
+  EXPECT_EQ(file_bytes("score.max").substr(0, 14), "\"Lia\",\" 950\"\r\n");
 }
 
 }  // namespace
