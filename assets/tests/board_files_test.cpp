@@ -57,8 +57,9 @@ TEST(BoardFiles, EachIsThirtyThreeRowsOf196KnownCellsInAClosedBorder) {
         const char c = r[static_cast<std::size_t>(x)];
         ASSERT_NE(kAlphabet.find(c), std::string::npos) << "cell " << x + 1 << "," << y + 1;
         const bool border = y == 0 || y == 32 || x == 0 || x == 195;
-        if (border && !(x == 195 && c == 'U'))
+        if (border && !(x == 195 && c == 'U')) {
           EXPECT_NE(kBorder.find(c), std::string::npos) << "border cell " << x + 1 << "," << y + 1;
+        }
         if (c == 'U') {
           EXPECT_EQ(x, 195) << "the exit lies in column 196";
           EXPECT_EQ(r[194], ' ') << "the exit is reached from the floor beside it";
