@@ -18,9 +18,10 @@ mkdir -p "$dst"
 for file in "$src"/* "$src"/.[!.]*; do
   [ -f "$file" ] || continue
   name=$(basename "$file")
-  if [ "$name" = "score.max" ] && [ -e "$dst/$name" ]; then
-    continue
-  fi
+  # The high scores and the processor choice are the player's once they exist.
+  case "$name" in
+    score.max|proce.tip) [ -e "$dst/$name" ] && continue ;;
+  esac
   cp -p "$file" "$dst/$name.new.$$"
   mv -f "$dst/$name.new.$$" "$dst/$name"
 done
