@@ -222,6 +222,8 @@ int64_t wall_ns() {
 }
 
 // Runs the backend for `ms` of virtual time moving at real speed.
+// A backend behind real time catches up by up to 20 ms without reading events, so a run that
+// must see an event lasts longer than that.
 bool run_for(Backend& backend, int64_t& virtual_ns, int ms, Keys& keys,
              const std::function<Frame()>& render) {
   int64_t end = virtual_ns + ms * 1'000'000LL;
@@ -247,7 +249,7 @@ TEST_F(WindowTest, KeysArriveAndHeldKeysAreLetGoWhenSuspended) {
   int64_t v = 0;
   ASSERT_TRUE(run_for(*backend, v, 20, keys, render));
   push_key(SDL_KEYDOWN, SDL_SCANCODE_UP, SDLK_UP);
-  ASSERT_TRUE(run_for(*backend, v, 10, keys, render));
+  ASSERT_TRUE(run_for(*backend, v, 100, keys, render));
   EXPECT_EQ(keys.log, (std::vector<std::string>{"down 72 82"}));
 
   backend->suspend();
@@ -258,7 +260,7 @@ TEST_F(WindowTest, KeysArriveAndHeldKeysAreLetGoWhenSuspended) {
   // A jump of the virtual clock while another program ran does not make the window sleep.
   v += 60'000'000'000LL;
   auto before = std::chrono::steady_clock::now();
-  ASSERT_TRUE(run_for(*backend, v, 10, keys, render));
+  ASSERT_TRUE(run_for(*backend, v, 100, keys, render));
   EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
   EXPECT_EQ(keys.log, (std::vector<std::string>{"down 72 82", "up 82"}));
 }
@@ -295,7 +297,7 @@ TEST_F(WindowTest, ClosingTheWindowEndsSync) {
       if (e.window.windowID == 0) e.window.windowID = SDL_GetWindowID(SDL_GetMouseFocus());
     }
     SDL_PushEvent(&e);
-    EXPECT_FALSE(run_for(*backend, v, 10, keys, render)) << type;
+    EXPECT_FALSE(run_for(*backend, v, 100, keys, render)) << type;
     EXPECT_FALSE(backend->sync(v + 1, render, keys));  // and stays closed
   }
 }
