@@ -174,7 +174,7 @@ Flow pass(Gioco& g) {
   if (moved == Flow::Leave) return Flow::Leave;
   if (moved != Flow::PageChange) {
     step_toilet_message(g);
-    step_effects(g);
+    if (step_effects(g) == Flow::EndPass) return Flow::EndPass;
     if (step_needs(g) == Flow::Leave) return Flow::Leave;
     step_points_line(g);
     step_probes_and_cell(g);

@@ -8,6 +8,7 @@
 
 #include "bruvio72/module.h"
 #include "bruvio72/needs_locals.h"
+#include "bruvio72/surprise_locals.h"
 
 namespace bruvio72 {
 
@@ -23,7 +24,8 @@ enum class Flow {
   Leave,       // the play of the board ends
 };
 
-struct Gioco : ItemLocals, NeedLocals, ToiletLocals, CreatureLocals, GeneratorLocals {
+struct Gioco : ItemLocals, NeedLocals, ToiletLocals, CreatureLocals, GeneratorLocals,
+               SurpriseLocals, BombLocals {
   Gioco(Board& var, DirectionTable& axx, DirectionTable& ayy, int16_t& score, int16_t& punti,
         int16_t& ge)
       : VAR_s(var), AXX_i(axx), AYY_i(ayy), SCORE_i(score), PUNTI_i(punti), GE_i(ge) {}
@@ -100,7 +102,7 @@ void step_toilet_wait(Gioco& g);         // 12
 Flow step_without_key(Gioco& g);         // 13
 Flow step_move(Gioco& g);                // 14
 void step_toilet_message(Gioco& g);      // 15
-void step_effects(Gioco& g);             // 16
+Flow step_effects(Gioco& g);             // 16
 Flow step_needs(Gioco& g);               // 17
 void step_points_line(Gioco& g);         // 18
 void step_probes_and_cell(Gioco& g);     // 19

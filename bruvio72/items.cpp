@@ -99,17 +99,18 @@ void board_completed(Gioco& g) {
   else vpc::play("P4");
 }
 
-void step_effects(Gioco& g) {
+Flow step_effects(Gioco& g) {
   vpc::color(14);
   if (M.OGINV_i == 0) {
     g.PUCAS_i = random_whole(10, 209);
     if (g.VVV_s == "T") g.VVV_s = "t";
     if (g.VVV_s == "M") g.VVV_s = "8";
     if (g.VVV_s == "V") g.VVV_s = "9";
-    item_effect(g);
+    if (item_effect(g) == Flow::EndPass) return Flow::EndPass;
   }
   if (M.OGINV_i == 1 && g.VVV_s == "T") teleport_refused(g);
   if (M.OGINV_i == 1 && g.VVV_s == "4") magic_wine_hidden(g);
+  return Flow::Go;
 }
 
 void PUNTEGGI(int16_t& PUNTI_i, int16_t& PUNTO_i, int16_t& PUCAS_i, int16_t& DOPPIO_i) {

@@ -25,12 +25,13 @@ void picture_if_on_screen(int x, int y, int16_t DIMEN_i, const std::string& file
 // The blank cell picture with a raised-to-0 y, only at an x above 1 (and wholly on the screen).
 void blank_cell_at(int16_t x, int16_t y);
 
-// Effect stage: the effect of the code in VVV_s.
-void item_effect(Gioco& g);
+// Effect stage: the effect of the code in VVV_s. Flow::EndPass when a teleport's return trip
+// ends the pass.
+Flow item_effect(Gioco& g);
 void magic_wine_hidden(Gioco& g);
 // Effects of the surprise box and of teleports.
 void surprise_box(Gioco& g);
-void teleport_trip(Gioco& g);
+Flow teleport_trip(Gioco& g);
 void teleport_refused(Gioco& g);
 
 // The temperature drift of every pass, run inside the generator's step.

@@ -275,9 +275,9 @@ void cleaner(Gioco& g, const std::string& words, int16_t colour, const std::stri
 
 }  // namespace
 
-void item_effect(Gioco& g) {
+Flow item_effect(Gioco& g) {
   const std::string& v = g.VVV_s;
-  if (v.size() != 1) return;
+  if (v.size() != 1) return Flow::Go;
   bool message_timer = true;
   switch (v[0]) {
     case '2': rice(g); break;
@@ -314,10 +314,11 @@ void item_effect(Gioco& g) {
       cleaner(g, "Pulizia totale da tutti gli escrementi del vecchio!!!         ", 11, "&");
       break;
     case '\'': surprise_box(g); message_timer = false; break;
-    case 't': teleport_trip(g); message_timer = false; break;
+    case 't': return teleport_trip(g);
     default: message_timer = false; break;
   }
   if (message_timer) g.NN_i = 0;
+  return Flow::Go;
 }
 
 void magic_wine_hidden(Gioco& g) {

@@ -64,6 +64,13 @@ struct Module72 {
   // row, hero pixel x and y, as they were when the trip out began.
   int16_t CHH_i = 0, CIN_i = 0, CJJ_i = 0, CKK_i = 0, CJ_i = 0, CK_i = 0;
 
+  // ---- one-way streets, bombs, teleports ----
+  int16_t SBLOCCA_i = 0;  // 1: this pass skips the no-entry check (a reverse key)
+  std::string COR_s;      // last key refused by a no-entry sign, or the last reverse key
+  // Where the hero stood when his teleport trip out began: origin row and column, cell
+  // column and row, pixel x and y.
+  int16_t CHH_i = 0, CIN_i = 0, CJJ_i = 0, CKK_i = 0, CJ_i = 0, CK_i = 0;
+
   // ---- title screen, board menu, key legend, saved-games menu, high scores ----
 
   // ---- items, needs, toilet, creature, generator ----
