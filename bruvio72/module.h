@@ -60,9 +60,6 @@ struct Module72 {
   int16_t CONTOG_i = 0;   // items on the board
   int16_t DIARREA_i = 0;  // the creature's diarrhoea
   int16_t CHIUDI_i = 0;
-  // Where a teleport's return trip leads: window origin row and column, hero cell column and
-  // row, hero pixel x and y, as they were when the trip out began.
-  int16_t CHH_i = 0, CIN_i = 0, CJJ_i = 0, CKK_i = 0, CJ_i = 0, CK_i = 0;
 
   // ---- one-way streets, bombs, teleports ----
   int16_t SBLOCCA_i = 0;  // 1: this pass skips the no-entry check (a reverse key)
