@@ -7,18 +7,7 @@
 namespace bruvio72 {
 namespace {
 
-class Pass : public testing::PlayTest {
- protected:
-  void SetUp() override {
-    PlayTest::SetUp();
-    // The set-up seeds from the clock and polls the keyboard: both need the whole machine.
-    try {
-      vpc::timer();
-    } catch (const vpc::RuntimeError&) {
-      GTEST_SKIP() << "the machine's clock is not there yet";
-    }
-  }
-};
+using Pass = testing::PlayTest;
 
 std::vector<int> screen_pixels() {
   std::vector<int> pixels;
