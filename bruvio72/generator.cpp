@@ -1,12 +1,159 @@
 // The random item generator with the temperature drift, and the hero's sleep when idle.
-#include "bruvio72/gioco.h"
+#include "bruvio72/generator.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <span>
+
+#include "bruvio72/board.h"
+#include "bruvio72/generator_draws.h"
+#include "bruvio72/items.h"
 #include "bruvio72/later_steps.h"
+#include "bruvio72/procedures.h"
+#include "bruvio72/sounds.h"
+#include "platform/pc.h"
 
 namespace bruvio72 {
 
-// No items appear yet.
-void step_generator(Gioco&) {}
+namespace {
 
-void sleep_sequence(Gioco&) {}
+constexpr std::string_view kFirstDrawCodes = "2340.,-+(*'$<:;";
+constexpr std::string_view kSecondDrawCodes = "657)";
+
+bool second_draw_item(int16_t WMUZ_i) { return WMUZ_i > 2 && WMUZ_i < 7; }
+
+// A cell chosen by the generator's column and row rules.
+void choose_cell(Gioco& g, int16_t first_column, int16_t columns) {
+  int16_t divisor = 7;
+  MUZRIGA(g.RMUZ_i, first_column, columns, divisor);
+  MUZCOL(g.CMUZ_i);
+}
+
+// Places `code` on the chosen cell when it is floor, with its dot on the overview map.
+void place(Gioco& g, char code, int colour) {
+  if (cell(M.VAR_s, g.RMUZ_i, g.CMUZ_i) != " ") return;
+  set_cell(M.VAR_s, g.RMUZ_i, g.CMUZ_i, std::string(1, code));
+  vpc::pset(2 * g.RMUZ_i + 300, g.CMUZ_i + 20, colour);
+}
+
+// The placed item would be pasted over the hero's picture.
+bool over_the_hero(int x, int y) { return std::abs(x - M.J_i) < 40 && std::abs(y - M.K_i) < 16; }
+
+void wake_up_sweep() {
+  for (int f = 100; f <= 1700; f += 400) tone(f, 0.3);
+}
+
+}  // namespace
+
+void generator_draws(Gioco& g) {
+  if (M.CONTOG_i < g.MASOG_i) g.RALOG_i = 0;
+  if (M.CONTOG_i > g.MASOG_i) g.RALOG_i = 1;
+  if (g.RALOG_i == 0) {
+    const float second_span = static_cast<float>(M.BEP_i) / 2.0f + 50.0f;
+    g.WMUZ_i = static_cast<int16_t>(static_cast<int>(std::floor(play_rnd() * second_span)) + 1);
+    g.MUZ_i = random_whole(1, M.BEP_i + 100);
+    g.MUZTELE_i = random_whole(1, M.BEP_i + 150);
+    if (g.MUZ_i < g.MASMUZ_i) add_capped(M.CONTOG_i, 1);
+    if (M.CONTOG_i > g.MASOG_i) g.RALOG_i = 1;
+  } else {
+    g.WMUZ_i = 50;
+    g.MUZ_i = 50;
+  }
+}
+
+void generator_placements(Gioco& g) {
+  if (g.MUZTELE_i == 1 && M.SCHEMI_i >= 4) {
+    g.MUZTELE_i = 0;
+    if (M.SCHEMI_i == 5) choose_cell(g, 90, 106);
+    else choose_cell(g, 1, 195);
+    place(g, 't', 9);
+  }
+
+  g.MASMUZ_i = M.DIARREA_i == 45 ? 16 : 14;
+  if (g.MUZ_i < g.MASMUZ_i) {
+    g.SALTI_i = (g.MUZ_i == 11 || g.MUZ_i == 13) && M.SCHEMI_i <= 3 ? 1 : 0;
+    if (g.SALTI_i == 0) {
+      choose_cell(g, g.VAMIN_i[g.MUZ_i], g.VAMAX_i[g.MUZ_i]);
+      place(g, kFirstDrawCodes[g.MUZ_i - 1], g.COLOMU_i[g.MUZ_i]);
+    }
+  }
+
+  if (g.RALOG_i == 0 && second_draw_item(g.WMUZ_i)) {
+    add_capped(M.CONTOG_i, 1);
+    choose_cell(g, 1, 196);
+    const int colour = g.WMUZ_i == 3 ? 13 : g.COLOMU_i[g.WMUZ_i + 10];
+    place(g, kSecondDrawCodes[g.WMUZ_i - 3], colour);
+  }
+
+  int c = 0, r = 0;
+  if (g.MUZ_i < g.MASMUZ_i || g.MUZTELE_i == 1 || second_draw_item(g.WMUZ_i)) {
+    c = g.RMUZ_i - M.IN_i;
+    r = g.CMUZ_i - M.HH_i;
+  } else {
+    g.WMUZ_i = 0;
+  }
+  if (c > 0 && c < 8 && r > 0 && r < 12) {
+    const int x = 40 * c - 25, y = 16 * r - 16;
+    if (!over_the_hero(x, y))
+      VISCHEMAB(static_cast<int16_t>(x), static_cast<int16_t>(y), g.CMUZ_i, g.RMUZ_i, 1);
+  }
+}
+
+void step_generator(Gioco& g) {
+  generator_draws(g);
+  temperature_drift(g);
+  generator_placements(g);
+}
+
+void sleep_sequence(Gioco& g) {
+  const int A = 6 * g.ALM486_i;
+  const bool key = !g.R_s.empty();
+  const bool healthy = g.AMMA_i == 0;
+  if (g.MOVIE_i == 1100) {
+    picture_if_on_screen(M.J_i, M.K_i, 580, "sonn.grh");
+    tone(70, 1);
+  }
+  if (key && g.MOVIE_i > 1100 && g.MOVIE_i < 1620) {
+    if (M.J_i >= 0 && M.K_i >= 0) erase_cell_on_screen(M.J_i, M.K_i);
+    tone(1000, 0.6);
+    tone(1970, 0.6);
+  }
+  if (g.MOVIE_i == 1620) {
+    picture_if_on_screen(M.J_i, M.K_i, 580, healthy ? "brdor.grh" : "brdorma.grh");
+    tone(60, 2);
+  }
+  if (g.MOVIE_i == 1740 + A) {
+    g.RALOG_i = 1;
+    picture_if_on_screen(M.J_i, M.K_i, 580, healthy ? "brdor2.grh" : "brdorm2.grh");
+    if (!healthy) {
+      g.MAXM_i = g.AMMA_i > 1 ? 5 : 10;
+      g.MALAT_i = random_whole(1, g.MAXM_i);
+      if (g.MALAT_i == 1 && M.SOU_i == 0) {
+        g.SUONA_i = random_whole(2500, 2999);
+        g.SUONA2_i = random_whole(1000, 1499);
+        for (int f = g.SUONA_i; f >= g.SUONA2_i; f -= 220) vpc::sound(f, 0.2);
+      }
+    }
+    tone(38, 2);
+  }
+  if (g.MOVIE_i > 1500 - A && key) {
+    wake_up_sweep();
+    g.RALOG_i = 0;
+    if (M.J_i >= 0 && M.K_i >= 0) erase_cell_on_screen(M.J_i, M.K_i);
+  }
+  if (g.MOVIE_i > 1740 + A) g.MOVIE_i = static_cast<int16_t>(1500 - A);
+}
+
+void MUZRIGA(int16_t& RMUZ_i, int16_t& MINI_i, int16_t& MAXI_i, int16_t& DIVI_i) {
+  do {
+    RMUZ_i = static_cast<int16_t>(MINI_i + random_whole(0, MAXI_i - 1));
+  } while (RMUZ_i % DIVI_i == 0 || (RMUZ_i - 1) % DIVI_i == 0);
+}
+
+void MUZCOL(int16_t& CMUZ_i) {
+  do {
+    CMUZ_i = random_whole(1, 32);
+  } while (CMUZ_i == 11 || CMUZ_i == 12 || CMUZ_i == 21 || CMUZ_i == 22);
+}
 
 }  // namespace bruvio72

@@ -126,6 +126,7 @@ void build_play_screen(Gioco& g) {
   TIPOMAS(M.TIMAS_i);
 
   const bool late_board = M.SCHEMI_i >= 6 && M.SCHEMI_i <= 8;
+  g.MENO_i = late_board ? 6 : 0;
   vpc::color(7);
   print_at(21, 64, "------");
   print_at(21, 75, "---");

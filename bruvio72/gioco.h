@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bruvio72/module.h"
+#include "bruvio72/needs_locals.h"
 
 namespace bruvio72 {
 
@@ -22,7 +23,7 @@ enum class Flow {
   Leave,       // the play of the board ends
 };
 
-struct Gioco {
+struct Gioco : ItemLocals, NeedLocals, ToiletLocals, CreatureLocals, GeneratorLocals {
   Gioco(Board& var, DirectionTable& axx, DirectionTable& ayy, int16_t& score, int16_t& punti,
         int16_t& ge)
       : VAR_s(var), AXX_i(axx), AYY_i(ayy), SCORE_i(score), PUNTI_i(punti), GE_i(ge) {}

@@ -62,6 +62,10 @@ struct Module72 {
   int16_t CHIUDI_i = 0;
 
   // ---- title screen, board menu, key legend, saved-games menu, high scores ----
+
+  // ---- items, needs, toilet, creature, generator ----
+  // Their module-level variables (ZTEMP_f, ZTEST_f, CONTOG_i, DIARREA_i, CHIUDI_i, PUNTI_i)
+  // stand with the play's above; everything else of theirs lives in one game's locals.
 };
 
 extern Module72 M;

@@ -22,6 +22,9 @@ const std::unordered_map<char32_t, uint8_t>& reverse_table() {
   return map;
 }
 
+
+}  // namespace
+
 void append_utf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -39,8 +42,6 @@ void append_utf8(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
-
-}  // namespace
 
 char32_t cp437_to_unicode(uint8_t code) { return kTable[code]; }
 

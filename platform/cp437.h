@@ -13,6 +13,9 @@ char32_t cp437_to_unicode(uint8_t code);
 // CP437 byte for a code point, or -1 when CP437 has no such character.
 int unicode_to_cp437(char32_t cp);
 
+// Appends one code point to a UTF-8 string.
+void append_utf8(std::string& out, char32_t cp);
+
 std::string utf8_from_cp437(std::string_view cp437);
 // Characters without a CP437 form become '?'.
 std::string cp437_from_utf8(std::string_view utf8);

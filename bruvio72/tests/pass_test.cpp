@@ -9,11 +9,12 @@ namespace {
 
 using Pass = testing::PlayTest;
 
-std::vector<int> screen_pixels() {
+// The play window and the strip left of it; the panel goes on showing the creature's walk.
+std::vector<int> window_pixels() {
   std::vector<int> pixels;
-  pixels.reserve(640 * 200);
+  pixels.reserve(300 * 200);
   for (int y = 0; y < 200; ++y)
-    for (int x = 0; x < 640; ++x) pixels.push_back(vpc::point(x, y));
+    for (int x = 0; x < 300; ++x) pixels.push_back(vpc::point(x, y));
   return pixels;
 }
 
@@ -24,6 +25,10 @@ TEST_F(Pass, WithoutAKeyAfterTheFirstDrawNothingButTheAlwaysSteps) {
   Gioco& g = game();
   set_up(g);
   g.GE_i = 2;
+  // The creature walks far from the window and the generator stands still.
+  g.RMOS_i = 100;
+  g.CMOS_i = 20;
+  M.CONTOG_i = 2000;
   ASSERT_EQ(pass(g), Flow::Go);  // builds the screen and draws the window
   EXPECT_EQ(g.CONTR_i, 1);
   EXPECT_EQ(M.JJ_i, 3);
@@ -32,11 +37,11 @@ TEST_F(Pass, WithoutAKeyAfterTheFirstDrawNothingButTheAlwaysSteps) {
   EXPECT_EQ(vpc::point(15, 0), 1);               // the wall of row 1
   EXPECT_EQ(vpc::point(2 * 3 + 301, 2 + 20), 14);  // his dot on the map
 
-  const std::vector<int> before = screen_pixels();
+  const std::vector<int> before = window_pixels();
   const Gioco snapshot = g;
   const Module72 module_before = M;
   ASSERT_EQ(pass(g), Flow::EndPass);
-  EXPECT_EQ(screen_pixels(), before);
+  EXPECT_EQ(window_pixels(), before);
   EXPECT_EQ(g.MAX_i, snapshot.MAX_i + 1);
   EXPECT_EQ(g.MOVIE_i, snapshot.MOVIE_i + 1);
   EXPECT_EQ(g.GIG8_i, snapshot.GIG8_i);
@@ -46,10 +51,11 @@ TEST_F(Pass, WithoutAKeyAfterTheFirstDrawNothingButTheAlwaysSteps) {
   EXPECT_EQ(M.K_i, module_before.K_i);
   EXPECT_EQ(M.JJ_i, module_before.JJ_i);
   EXPECT_EQ(M.KK_i, module_before.KK_i);
-  EXPECT_EQ(M.VAR_s, module_before.VAR_s);
+  EXPECT_EQ(g.FAME_i, snapshot.FAME_i);
 }
 
 TEST_F(Pass, SetUpOfANewGame) {
+  floor_board();  // the creature needs a floor cell
   M.PUNTI_i = 40;
   M.JJ_i = 150;
   Gioco& g = game();
@@ -65,7 +71,8 @@ TEST_F(Pass, SetUpOfANewGame) {
   EXPECT_GE(g.MASOG_i, 800);
   EXPECT_LE(g.MASOG_i, 1199);
   EXPECT_FLOAT_EQ(M.ZTEMP_f, 36.6f);
-  EXPECT_EQ(g.CORPO_s, "Vecchio:");
+  EXPECT_EQ(g.CORPO_s, g.VC_i == 1 ? "Mostro:" : "Vecchio:");
+  EXPECT_EQ(M.VAR_s[g.RMOS_i][g.CMOS_i], " ");
   EXPECT_EQ(M.AXX_i, (DirectionTable{0, 0, -1, 0, 1, -1, 1, -1, 1}));
   EXPECT_EQ(M.AYY_i, (DirectionTable{0, 1, 0, -1, 0, -1, -1, 1, 1}));
   EXPECT_EQ(M.FIGURE_s[45], "vieta");

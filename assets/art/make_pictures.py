@@ -1,0 +1,579 @@
+#!/usr/bin/env python3
+"""Draws the picture sources of edition 7.2 (assets/pictures/*.xpm) and the block picture
+sources (assets/blocks/*.txt). Run it after changing the art; its output is committed."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from canvas import Canvas, CHARS16
+import sprites as S
+
+ROOT = os.path.join(os.path.dirname(__file__), "..")
+OUT = os.path.join(ROOT, "pictures")
+BLOCKS = os.path.join(ROOT, "blocks")
+
+def C(ch):
+    return CHARS16.index(ch)
+
+def save(cv, name):
+    cv.write_xpm(os.path.join(OUT, name + ".xpm"), name)
+
+# ---- cells ------------------------------------------------------------------------------------
+# A solid cell keeps rows 0, 1, 14, 15 and columns 1, 3, 5, 36, 38, 39 in colours that set no
+# probe, and carries probe colours in rows 2-13 of the other columns: so a hero one cell away
+# slides past it while one in front of it is stopped (see the probe tests).
+CLEAR_COLUMNS = (1, 3, 5, 36, 38, 39)
+
+def solid_frame(texture, mortar='8'):
+    cv = Canvas(40, 16)
+    for y in range(16):
+        for x in range(40):
+            if y in (0, 15):
+                c = '.'
+            elif y in (1, 14) or x in CLEAR_COLUMNS:
+                c = mortar if (x not in (0, 39)) else '.'
+            else:
+                c = texture(x, y)
+            cv.put(x, y, C(c))
+    return cv
+
+def bricks(fill, joint, light):
+    def t(x, y):
+        band = (y - 2) // 4
+        if (y - 2) % 4 == 3:
+            return joint
+        off = 0 if band % 2 == 0 else 8
+        if (x + off) % 16 == 15:
+            return joint
+        if (y - 2) % 4 == 0 and (x + off) % 16 < 3:
+            return light
+        return fill
+    return t
+
+def stones(fill, light, dark):
+    def t(x, y):
+        bx = (x - 6) % 15
+        by = (y - 2) % 6
+        if by == 5 or bx == 14:
+            return dark
+        if by == 0 or bx == 0:
+            return light
+        return fill
+    return t
+
+def lava(x, y):
+    v = (x * 7 + y * 13 + (x * y) % 5) % 11
+    if (x + 2 * y) % 9 == 0 or (x - 3 * y) % 13 == 0:
+        return 'e'
+    return '6' if v < 7 else 'd'
+
+def ice(x, y):
+    if (x + y) % 11 == 0 or (x - y) % 17 == 0:
+        return 'f'
+    return 'b' if (x // 5 + y // 4) % 3 else '3'
+
+def moss(x, y):
+    return 'a' if (x * 5 + y * 3) % 7 == 0 or (x + y * 2) % 11 == 0 else '2'
+
+WALL = bricks('6', '7', 'e')
+STONE = stones('7', 'f', '3')
+
+def decorated(base, art_rows, subst=None, row0=3):
+    cv = solid_frame(base)
+    cv.art(art_rows, 0, row0, subst)
+    return cv
+
+def exit_door():
+    def t(x, y):
+        return '2'
+    cv = solid_frame(t)
+    for x in range(4, 36):                      # the door's sill: touched from the side
+        if x not in CLEAR_COLUMNS:
+            cv.put(x, 14, C('2'))
+    cv.art(["          aaaaaaaaaaaaaaaaaaa",
+            "          a22222222222222222a",
+            "          a2fff2f2f2fff2fff2a",
+            "          a2f222f2f22f222f22a",
+            "          a2ff222f222f222f22a",
+            "          a2f222f2f22f222f22a",
+            "          a2fff2f2f2fff22f22a",
+            "          a22222222222222222a",
+            "          a2222222222222e222a",
+            "          aaaaaaaaaaaaaaaaaaa"], 0, 3)
+    return cv
+
+def teleport(core, ring, spin):
+    def t(x, y):
+        return ring
+    cv = solid_frame(t, mortar='8')
+    for x in range(4, 36):
+        if x not in CLEAR_COLUMNS:
+            cv.put(x, 14, C(ring))
+    cx, cy = 19.5, 7.5
+    for y in range(2, 14):
+        for x in range(6, 35):
+            dx, dy = (x - cx) / 14.0, (y - cy) / 6.0
+            d = dx * dx + dy * dy
+            if d < 0.2:
+                cv.put(x, y, C(core))
+            elif d < 0.55:
+                cv.put(x, y, C(spin if (x + y) % 3 == 0 else core))
+            elif d < 1.0:
+                cv.put(x, y, C(spin if (x - y) % 4 == 0 else ring))
+    return cv
+
+def arrow_sign(direction, plate, arrow):
+    def t(x, y):
+        return plate
+    cv = solid_frame(t)
+    rows = {"right": ["              a",
+                      "              aa",
+                      "   aaaaaaaaaaaaaa",
+                      "   aaaaaaaaaaaaaaa",
+                      "   aaaaaaaaaaaaaa",
+                      "              aa",
+                      "              a"],
+            "up": ["         a",
+                   "        aaa",
+                   "       aaaaa",
+                   "      aaaaaaa",
+                   "        aaa",
+                   "        aaa",
+                   "        aaa",
+                   "        aaa"]}
+    if direction in ("right", "left"):
+        art = rows["right"]
+        if direction == "left":
+            art = [(" " * 21 + r[::-1])[-21:] if r.strip() else r for r in art]
+            art = [r.rstrip() for r in art]
+        cv.art(art, 9, 4, {'a': arrow})
+    else:
+        art = rows["up"]
+        if direction == "down":
+            art = art[::-1]
+        cv.art(art, 11, 4, {'a': arrow})
+    return cv
+
+def no_entry():
+    def t(x, y):
+        return '7'
+    cv = solid_frame(t)
+    for y in range(2, 14):
+        for x in range(6, 34):
+            dx, dy = (x - 19.5) / 9.0, (y - 7.5) / 5.0
+            if dx * dx + dy * dy <= 1.0:
+                cv.put(x, y, C('c'))
+    cv.rect(13, 7, 26, 8, C('f'))
+    return cv
+
+def backdrop(cv, colour):
+    for y in range(3, 14):
+        for x in range(6, 34):
+            dx, dy = (x - 19.5) / 13.5, (y - 8.0) / 5.6
+            if dx * dx + dy * dy <= 1.0:
+                cv.put(x, y, C(colour))
+
+def item(name, tile='1'):
+    cv = Canvas(40, 16)
+    backdrop(cv, tile)
+    dish = S.DISHES.get(name)
+    if dish:
+        cv.rect(9, 12, 30, 12, C(dish))
+        cv.rect(11, 13, 28, 13, C(dish))
+    cv.art(S.ITEMS[name], 0, 3)
+    return cv
+
+def toilet():
+    cv = Canvas(40, 16)
+    backdrop(cv, '9')
+    cv.art(["             ffffffffff",
+            "             f77777777f",
+            "             ffffffffff",
+            "               ffffff",
+            "          ffffffffffffffff",
+            "          f33333333333333f",
+            "          ffffffffffffffff",
+            "           ffffffffffffff",
+            "             ffffffffff",
+            "              ffffffff",
+            "             ffffffffff"], 0, 2)
+    for x in range(9, 31):                      # the mat in front: seen by the upward probes
+        cv.put(x, 15, C('8'))
+    return cv
+
+def fire():
+    cv = Canvas(40, 16)
+    cv.art(["           c    c      c     c",
+            "          cc   cc     cc    cc",
+            "         c4c  c4cc   c4c   c4c",
+            "        c44cc c44c  cc44c c44c",
+            "        c444cc444cc c444cc444c",
+            "       cc4444444444cc44444444cc",
+            "       c44444c44444444c444444c",
+            "      cc4444ccc4444444cc44444cc",
+            "      c4444cc8cc44444cc8cc4444c",
+            "      c444c88888c444c8888c444c",
+            "       88888888888888888888888"], 0, 3)
+    return cv
+
+def cells():
+    save(Canvas(40, 16), "spaz")
+    save(solid_frame(WALL), "angs3")
+    save(solid_frame(STONE), "ang2")
+    green = solid_frame(moss, mortar='8')
+    for x in range(4, 36):
+        if x not in CLEAR_COLUMNS:
+            green.put(x, 14, C('2'))
+    save(green, "ang3")
+    save(solid_frame(lava, mortar='c'), "mucal")
+    save(solid_frame(ice, mortar='8'), "mughia")
+    save(decorated(STONE, ["             6666666666666",
+                           "           66eeeeeeeeeeeee66",
+                           "          6ee11111111111111ee6",
+                           "          6e11e1e11ee1e1ee11e6",
+                           "          6e11e1ee1e11e1e1e1e6",
+                           "          6e11e1e1ee11e1e1e1e6",
+                           "          6e111111111111111e6",
+                           "          6e1111111111111111e6",
+                           "          666666666666666666666"]), "entra")
+    save(decorated(STONE, ["                 fffff",
+                           "                ff3f3ff",
+                           "                 fffff",
+                           "              ff  fff  ff",
+                           "               fffffffff",
+                           "                 ffff",
+                           "                 f  f",
+                           "                ff  ff"], row0=4), "schele")
+    save(decorated(STONE, ["            dd   d   dd",
+                           "          dd3bb3 3 bb3dd",
+                           "         d3b  3b3b  b3bd",
+                           "         d3bb 3 3 3bb3d",
+                           "          dd3bbb3bbb3dd",
+                           "            ddd   ddd"], row0=5), "telrot")
+    save(decorated(STONE, ["",
+                           "          f     f f f f f  fff",
+                           "          ff  f f f f f f fffff",
+                           "          fffffffffffffffff1fff",
+                           "          ff  f f f f f f fffff",
+                           "          f     f f f f f  fff"], row0=3), "peschel")
+    save(decorated(STONE, ["           a  2  a 2 a",
+                           "          2a2a2aaa2a2a2a",
+                           "         9999999999999999",
+                           "          99999999999999",
+                           "           999999999999"], row0=5), "risvec")
+    save(decorated(STONE, ["              33333333",
+                           "              3      3",
+                           "              33333333",
+                           "          3333333333333333",
+                           "           33 3333 333333",
+                           "             3333333333",
+                           "              33333333"], row0=4), "watvec")
+    save(decorated(STONE, ["               fffffffff",
+                           "              fffffffffff",
+                           "              ff11fff11ff",
+                           "              ff11fff11ff",
+                           "              fffff1fffff",
+                           "               fff1f1fff",
+                           "                f f f f"], row0=3), "morte")
+    save(decorated(lambda x, y: 'e', ["                  11",
+                                      "                 1111",
+                                      "                11ee11",
+                                      "               11e11e11",
+                                      "              11ee11ee11",
+                                      "             11eeeeeeee11",
+                                      "            11eeeee11eeee11",
+                                      "           1111111111111111"], row0=4), "perico")
+    save(exit_door(), "usci2")
+    save(teleport('f', 'd', 'b'), "teler")
+    save(teleport('f', 'b', 'd'), "telet2")
+    save(toilet(), "water2")
+    save(fire(), "fuoco")
+    for code, direction in (("des", "right"), ("sin", "left"), ("giu", "down"), ("su", "up")):
+        save(arrow_sign(direction, '9', 'e'), "mu" + code)
+        save(arrow_sign(direction, '7', 'f'), "gri" + code)
+    save(no_entry(), "vieta")
+    for name in S.ITEMS:
+        save(item(name), name)
+
+# ---- hero ---------------------------------------------------------------------------------------
+NORMAL = {'R': '6', 'S': 'c', 'H': '9', 'T': '1', 'B': '8'}
+IMMUNE = {'R': 'e', 'S': 'c', 'H': 'e', 'T': '5', 'B': '8'}
+
+def hero(rows, look, extra=None, face=None):
+    cv = Canvas(40, 16)
+    cv.art(rows, 0, 0, look)
+    if face:
+        face(cv)
+    if extra:
+        cv.art(extra, 0, 0)
+    return cv
+
+def sparkles(cv):
+    for x, y in ((9, 3), (30, 4), (8, 10), (32, 11), (11, 6), (29, 8)):
+        cv.put(x, y, C('f'))
+
+def left(cv):
+    return cv.mirrored(shift=1)
+
+def poses(look, tag):
+    im = tag == "imm"
+    extra = sparkles if im else None
+    def H(rows, face=None, recol=None):
+        lk = dict(look)
+        if recol:
+            lk.update(recol)
+        cv = hero(rows, lk, face=face)
+        if extra:
+            extra(cv)
+        return cv
+    return H
+
+def eyes(cv, y, xs, c):
+    for x in xs:
+        cv.put(x, y, C(c))
+
+def front_face(ch_eyes=None, mouth=None):
+    def f(cv):
+        if ch_eyes:
+            eyes(cv, 4, (18, 22), ch_eyes)
+        if mouth:
+            for x in (19, 20, 21):
+                cv.put(x, 5, C(mouth))
+    return f
+
+def heroes():
+    for look, im in ((NORMAL, False), (IMMUNE, True)):
+        H = poses(look, "imm" if im else "")
+        side_a, side_b = H(S.SIDE_A), H(S.SIDE_B)
+        front_a, front_b = H(S.FRONT_A), H(S.FRONT_B)
+        names = (("bopo", "b2", "boinv", "b2inv", "bbo2", "bbinv") if im else
+                 ("topo", "t2", "toinv", "t2inv", "dto2", "dtinv"))
+        for cv, n in zip((side_a, side_b, left(side_a), left(side_b), front_a, front_b), names):
+            save(cv, n)
+        # eating: mouth wide open, a bite in the hand
+        def bite_side(cv):
+            cv.put(23, 5, C('.')); cv.put(24, 5, C('.'))
+            cv.rect(25, 7, 27, 8, C('e'))
+        eat_side = H(S.SIDE_A, face=bite_side)
+        save(eat_side, "bb" if im else "cc")
+        save(left(eat_side), "bcinv" if im else "ccinv")
+        def bite_front(cv):
+            for x in (19, 20, 21):
+                cv.put(x, 5, C('.'))
+            cv.rect(9, 8, 11, 9, C('e'))
+        save(H(S.FRONT_A, face=bite_front), "bt" if im else "mt")
+        sfx = "im" if im else ""
+        sfx2 = "imm" if im else ""
+        # poisoned: green face, crossed eyes
+        save(H(S.FRONT_A, face=front_face('f', '2'), recol={'S': 'a'}), "avvelim" if im else "avvel")
+        # straining at a toilet that will not do
+        def strain(cv):
+            eyes(cv, 4, (17, 18, 22, 23), '4')
+            cv.put(14, 3, C('b')); cv.put(26, 4, C('b'))
+        save(H(S.FRONT_B, face=strain), "sfor" + sfx2)
+        # sitting on the toilet
+        save(H(S.ON_TOILET), "cac1" + sfx2)
+        save(H(S.ON_TOILET, face=strain), "cac2" + sfx2)
+        # deaths: standing then fallen
+        def bottle(cv):
+            eyes(cv, 4, (18, 22), 'f')
+            cv.rect(29, 6, 30, 9, C('5')); cv.put(29, 5, C('6'))
+        save(H(S.FRONT_A, face=bottle), "ubri" + ("im" if im else ""))
+        save(H(S.LYING, face=lambda cv: cv.rect(33, 11, 34, 12, C('5'))), "ubri2" + sfx2)
+        save(H(S.FRONT_B, face=front_face('f', '.'), recol={'S': '7', 'H': '8'}), "mof" + sfx2)
+        save(H(S.LYING, recol={'S': '7', 'H': '8'}), "mof2" + sfx2)
+        def thermo(cv):
+            cv.rect(22, 5, 26, 5, C('f')); cv.put(27, 5, C('c'))
+            cv.put(15, 3, C('b')); cv.put(25, 3, C('b'))
+        save(H(S.FRONT_A, face=thermo, recol={'S': '4'}), "febr2im" if im else "febbr2")
+        save(H(S.LYING, face=lambda cv: cv.rect(8, 7, 10, 7, C('b')), recol={'S': '4'}),
+             "febrim" if im else "febbr")
+        save(H(S.FRONT_A, face=front_face('f', '2'), recol={'S': 'a', 'H': 'a' if not im else 'e'}),
+             "indi2" + sfx2)
+        save(H(S.LYING, recol={'S': 'a'}), "indigim" if im else "indig")
+        def icicles(cv):
+            for x in (16, 19, 22, 24):
+                cv.put(x, 6, C('f'))
+        save(H(S.FRONT_A, face=icicles, recol={'S': 'b', 'H': '3'}), "fred2" + ("im" if im else ""))
+        frozen = H(S.LYING, recol={'S': 'b', 'H': '3', 'T': '3'})
+        for y in range(7, 13):
+            for x in range(6, 35):
+                if frozen.get(x, y) == 0 and (x + y) % 3 == 0:
+                    frozen.put(x, y, C('b'))
+        save(frozen, "fredim" if im else "fred")
+        # sleep
+        if not im:
+            def yawn(cv):
+                eyes(cv, 4, (18, 22), 'c')
+                cv.rect(19, 5, 21, 5, C('.'))
+            save(H(S.FRONT_A, face=yawn), "sonn")
+            def zz(cv):
+                eyes(cv, 4, (18, 22), 'c')
+                cv.text("z", 27, 0, C('f')) if False else None
+                for (x, y) in ((27, 4), (28, 4), (29, 4), (28, 3), (27, 2), (28, 2), (29, 2)):
+                    cv.put(x, y, C('f'))
+            save(H(S.FRONT_A, face=zz), "brdor")
+            save(H(S.FRONT_A, face=zz, recol={'S': 'a'}), "brdorma")
+            def zz_lying(cv):
+                for (x, y) in ((12, 6), (13, 6), (14, 6), (13, 5), (12, 4), (13, 4), (14, 4),
+                               (17, 3), (18, 3), (18, 2), (17, 1) if False else (17, 2)):
+                    cv.put(x, y, C('f'))
+            save(H(S.LYING, face=zz_lying), "brdor2")
+            save(H(S.LYING, face=zz_lying, recol={'S': 'a'}), "brdorm2")
+    # the dead hero and his grave
+    dead = hero(S.LYING, NORMAL, face=lambda cv: (cv.put(10, 10, C('f'))))
+    save(dead, "mort")
+    grave = Canvas(40, 16)
+    grave.art(["                 7777",
+               "               77777777",
+               "              7777ff7777",
+               "              777ffff777",
+               "              7777ff7777",
+               "              7777ff7777",
+               "              7777777777",
+               "              7777777777",
+               "              7777777777",
+               "           2a2222222222222a2",
+               "          22222222222222222222"], 0, 3)
+    save(grave, "mor2")
+
+def creatures():
+    save(hero(S.MONSTER_A, {}), "most")
+    save(hero(S.MONSTER_B, {}), "most2")
+    save(hero(S.OLD_MAN_A, {}), "vech")
+    save(hero(S.OLD_MAN_B, {}), "vech2")
+    save(hero(S.MONSTER_A, {'4': 'f', 'c': 'e', '8': '7'}), "momor")
+    save(hero(S.OLD_MAN_A, {'4': 'f', 'c': 'e', '8': '7'}), "vmor")
+
+# ---- menus and titles ---------------------------------------------------------------------------
+def menus():
+    for n in range(1, 9):
+        cv = Canvas(64, 12)
+        cv.rect(0, 0, 63, 11, C('1'))
+        cv.rect(1, 1, 62, 10, C('.'))
+        cv.text("Schema %d" % n, 9, 3, C('e'))
+        save(cv, "sc%d" % n)
+    cv = Canvas(286, 16)
+    for x in range(2, 284, 4):
+        cv.put(x, 1, C('8')); cv.put(x, 14, C('8'))
+    s = "vuoto"
+    cv.text(s, (286 - Canvas.text_width(s)) // 2, 5, C('8'))
+    save(cv, "vuoto")
+    frec = Canvas(56, 16)
+    frec.art(["        e",
+              "       ee",
+              "      eee",
+              "     eeeeeeeeeeeeeeeeeeeeeeeeeee",
+              "    eeeeeeeeeeeeeeeeeeeeeeeeeeee",
+              "   eeeeeeeeeeeeeeeeeeeeeeeeeeeee",
+              "    eeeeeeeeeeeeeeeeeeeeeeeeeeee",
+              "     eeeeeeeeeeeeeeeeeeeeeeeeeee",
+              "      eee",
+              "       ee",
+              "        e"], 4, 2)
+    save(frec, "frec2")
+    save(Canvas(56, 16), "spaz2")
+    cv = Canvas(420, 10)
+    x = 4
+    for part, colour in (("^_", 'c'), (" = scegli     ", 'e'), ("Invio", 'c'), (" = riprendi     ", 'e'),
+                         ("Esc", 'c'), (" = torna al titolo", 'e')):
+        cv.text(part, x, 1, C(colour))
+        x += len(part) * 6
+    save(cv, "menupa")
+
+def title():
+    cv = Canvas(560, 52)
+    word = "BRUVIO 7.2"
+    sx, sy = 9, 5
+    x0 = (560 - Canvas.text_width(word, sx)) // 2
+    shades = "ee66cc4"
+    cv.text(word, x0 + 4, 3, C('8'), sx, sy)
+    cv.text(word, x0, 1, 0, sx, sy, shade=lambda j: C(shades[j]))
+    tag = "Mangia, corri e trova il bagno!" .replace(",", "")
+    cv.text(tag, (560 - Canvas.text_width(tag)) // 2, 42, C('b'))
+    walker = hero(S.SIDE_A, NORMAL)
+    cv.paste(walker, 6, 36)
+    cv.paste(hero(S.MONSTER_A, {}), 514, 36)
+    save(cv, "brgra")
+
+def credits_picture():
+    cv = Canvas(200, 100, colours=256)
+    for y in range(100):
+        shade = 104 + 72 + min(4, y // 20)       # dark blue ramp of the low-intensity block
+        for x in range(200):
+            cv.put(x, y, 176 + (y * 8) // 100 if y < 80 else 6 if (x + y) % 2 else 114)
+    cv.rect(0, 80, 199, 99, 114)
+    for x in range(0, 200, 8):
+        cv.rect(x, 80, x + 3, 80, 6)
+    big = hero(S.FRONT_A, NORMAL)
+    for y in range(16):
+        for x in range(40):
+            v = big.get(x, y)
+            if v:
+                cv.rect(100 - 60 + x * 3, 4 + y * 5 - 6, 100 - 60 + x * 3 + 2, 4 + y * 5 - 2, v)
+    mon = hero(S.MONSTER_A, {})
+    old = hero(S.OLD_MAN_A, {})
+    for src, ox in ((mon, -22), (old, 140)):
+        for y in range(16):
+            for x in range(40):
+                v = src.get(x, y)
+                if v:
+                    cv.rect(ox + x * 2, 32 + y * 3, ox + x * 2 + 1, 32 + y * 3 + 2, v)
+    save(cv, "brpres33")
+
+def cup():
+    cv = Canvas(40, 32, colours=256)
+    gold, light, dark = 44, 14, 6
+    rows = ["    dddddddddddddddddddddddddddddd",
+            "  yy dggggggggggggggggggggggggggd yy",
+            " y   dgglgggggggggggggggggggggggd   y",
+            " y   dgglggggggggggggggggggggggdd   y",
+            " y   ddglgggggggggggggggggggggdd    y",
+            "  y   dgglggggggggggggggggggggd    y",
+            "   yy  dgglggggggggggggggggggd  yy",
+            "     yydgglgggggggggggggggggdyy",
+            "        dgglgggggggggggggggd",
+            "         ddglggggggggggggdd",
+            "           ddgggggggggggdd",
+            "             ddggggggdd",
+            "               dgggd",
+            "               dgggd",
+            "               dgggd",
+            "              dgggggd",
+            "            ddgggggggdd",
+            "          ddddddddddddddd",
+            "          d1111111111111d",
+            "          d1fff11f1ff1f1d",
+            "          d1111111111111d",
+            "          ddddddddddddddd"]
+    cv.art(rows, 2, 5, {'d': dark, 'g': gold, 'l': light, 'y': gold, '1': 1, 'f': 15})
+    save(cv, "brpres")
+
+# ---- block pictures: the title animation's big figures ----------------------------------------
+BLOCK_DIGIT = {10: '2', 11: '3', 12: '4', 13: '5', 14: 'e', 15: '7'}
+
+def block_source(cv, name):
+    lines = []
+    for y in range(1, 15):                      # picture rows 3-16 from canvas rows 1-14
+        row = "".join(BLOCK_DIGIT.get(v, str(v)) for v in cv.px[y])
+        lines.append(row)
+    with open(os.path.join(BLOCKS, name + ".txt"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+def blocks():
+    block_source(hero(S.SIDE_A, NORMAL), "topo")
+    block_source(hero(S.FRONT_A, NORMAL), "dto2")
+    block_source(hero(S.SIDE_B, IMMUNE), "b2")
+    block_source(hero(S.FRONT_B, IMMUNE), "bbo2")
+
+if __name__ == "__main__":
+    os.makedirs(OUT, exist_ok=True)
+    os.makedirs(BLOCKS, exist_ok=True)
+    cells()
+    heroes()
+    creatures()
+    menus()
+    title()
+    credits_picture()
+    cup()
+    blocks()

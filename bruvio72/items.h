@@ -1,0 +1,41 @@
+// What the items, the needs, the toilet and the creature share: message-line printing, capped
+// counters, the hero's pictures, and the effects that the surprise box and teleports fill.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "bruvio72/gioco.h"
+
+namespace bruvio72 {
+
+void print_at(int row, int column, std::string_view text);
+std::string blanks(int count);
+// Length of the number-to-text form of the points (leading blank or minus included).
+int points_length(int16_t PUNTI_i);
+// Adds to a counter that stops at the ends of the 16-bit range instead of overflowing.
+void add_capped(int16_t& counter, int delta);
+
+// A picture at the hero's place, by immunity (VISUDOPPIA); skipped when the hero stands above
+// or left of the screen (pushed there by a refused toilet).
+void hero_picture(const Gioco& g, const std::string& normal, const std::string& immune);
+// A picture at a place the game's own moves can lead off the screen: skipped there.
+void picture_if_on_screen(int x, int y, int16_t DIMEN_i, const std::string& file);
+// The blank cell picture with a raised-to-0 y, only at an x above 1 (and wholly on the screen).
+void blank_cell_at(int16_t x, int16_t y);
+
+// Effect stage: the effect of the code in VVV_s.
+void item_effect(Gioco& g);
+void magic_wine_hidden(Gioco& g);
+// Effects of the surprise box and of teleports.
+void surprise_box(Gioco& g);
+void teleport_trip(Gioco& g);
+void teleport_refused(Gioco& g);
+
+// The temperature drift of every pass, run inside the generator's step.
+void temperature_drift(Gioco& g);
+// The reading of a temperature: body (outside = false) or outside.
+std::string temperature_reading(float degrees, bool outside);
+
+}  // namespace bruvio72

@@ -1,0 +1,25 @@
+// The board menu's arrows: the old number back in grey, the new one in yellow.
+#include "bruvio72/front_rules.h"
+#include "bruvio72/front_screens.h"
+#include "bruvio72/procedures.h"
+#include "platform/pc.h"
+
+namespace bruvio72 {
+
+void print_board_number(int16_t n) {
+  vpc::locate(19, board_number_column(n));
+  vpc::print_number(n);
+}
+
+void MENUSCHEMI(std::string& X_s, int16_t& SCHEMI_i, int16_t& MAMA_i) {
+  const BoardMenuStep step = board_menu_step(X_s, SCHEMI_i, MAMA_i);
+  if (!step.arrow) return;
+  vpc::color(7);
+  print_board_number(SCHEMI_i);
+  vpc::color(14);
+  SCHEMI_i = step.SCHEMI_i;
+  if (step.tone) vpc::sound(4000, 0.4);  // whatever the sound flag
+  print_board_number(SCHEMI_i);
+}
+
+}  // namespace bruvio72

@@ -1,0 +1,122 @@
+// The high-score table: the eight best, the newcomer's name, the sort, the rewritten
+// "score.max", then the play-again question.
+#include "bruvio72/front_rules.h"
+#include "bruvio72/front_screens.h"
+#include "bruvio72/procedures.h"
+#include "platform/pc.h"
+#include "shared/small_files.h"
+
+namespace bruvio72 {
+
+namespace {
+
+constexpr int kNameRow = 20;
+
+void print_at(int row, int column, std::string_view text) {
+  vpc::locate(row, column);
+  vpc::print(text);
+}
+
+void print_place(int N, const std::string& name, const std::string& score) {
+  vpc::color(place_colour(N));
+  vpc::locate(N + 5, 7);
+  vpc::print(vpc::str(N));
+  vpc::print("\xf8 ");
+  vpc::print(name);
+  vpc::locate(N + 5, 28 - static_cast<int>(score.size()));
+  vpc::print(score);
+  vpc::locate(N + 5, 29);
+  vpc::print_line("Punti");
+}
+
+void draw_ground() {
+  vpc::cls();
+  vpc::screen(vpc::Mode::Vga320);
+  vpc::color(6);
+  const std::string run(40, '\xdb');
+  for (int i = 1; i <= 25; ++i) vpc::print(run);
+  for (const int y : {16, 56, 96, 136}) {
+    const auto y_i = static_cast<int16_t>(y);
+    VISGRAF(3, y_i, 6000, 1, "brpres.grf");
+    VISGRAF(276, y_i, 6000, 1, "brpres.grf");
+  }
+  vpc::color(0);
+  const std::string panel(28, '\xdb');
+  for (int row = 3; row <= 21; ++row) {
+    if (row == 15 || row == 16) continue;
+    print_at(row, 7, panel);
+  }
+  vpc::color(14);
+  print_at(4, 13, "Primi otto posti:");
+  print_at(18, 9, " Inserisci il tuo nome: ");
+  print_at(kNameRow, kNameFieldColumn, "...........");
+}
+
+// The name entry; false after Esc.
+bool enter_name(NameEntry& entry) {
+  vpc::color(14);
+  for (;;) {
+    print_at(kNameRow, kNameFieldColumn + entry.L_i, "_");
+    const NameKeyEffect effect = name_entry_key(entry, vpc::wait_key());
+    switch (effect.action) {
+      case NameAction::Typed:
+      case NameAction::Erased:
+        print_at(kNameRow, effect.column, std::string(1, effect.shown));
+        break;
+      case NameAction::Escape:
+        return false;
+      case NameAction::Accept:
+        return true;
+      case NameAction::Ignored:
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void SELEZ(int16_t& PUNTI_i, ScoreColumn& NOME_s, ScoreColumn& SCORE_s, int16_t& SOU_i) {
+  draw_ground();
+
+  vpc::color(85);
+  shared::read_score_file(NOME_s, SCORE_s);
+  for (int N = 1; N <= 8; ++N) print_place(N, NOME_s[N], SCORE_s[N]);
+
+  NameEntry entry;
+  if (!enter_name(entry)) {
+    M.RESE_i = 1;
+    REGRESET(M.RESE_i, M.BEP2_i);
+    return;
+  }
+  print_at(kNameRow, kNameFieldColumn + entry.L_i, ".");
+  NOME_s[9] = entry.SOM_s;
+  SCORE_s[9] = vpc::str(PUNTI_i);
+
+  sort_table(NOME_s, SCORE_s);
+
+  vpc::color(85);
+  shared::write_score_file(NOME_s, SCORE_s);
+  for (int N = 1; N <= 8; ++N) {
+    print_at(N + 5, 8, std::string(26, ' '));
+    print_place(N, NOME_s[N], SCORE_s[N]);
+  }
+
+  vpc::color(15);
+  print_at(18, 10, std::string(21, ' '));
+  print_at(19, 11, "Giochi ancora(S/N)?:");
+  print_at(20, 10, std::string(21, ' '));
+  CORNICE(73, 137, 246, 158, 2, 6, 14, 8);
+
+  for (;;) {
+    const std::string key = vpc::wait_key();
+    if (key == "N" || key == "n") farewell_screen(Farewell::AfterTable, SOU_i);
+    if (key == "S" || key == "s") {
+      vpc::cls();
+      M.RESE_i = 1;
+      REGRESET(M.RESE_i, M.BEP2_i);
+      return;
+    }
+  }
+}
+
+}  // namespace bruvio72

@@ -1,0 +1,268 @@
+// Taking items: which codes the take test accepts, and what each item does to the needs,
+// the points and the message line.
+#include "bruvio72/items.h"
+#include "bruvio72/procedures.h"
+#include "bruvio72/tests/play_helpers.h"
+
+namespace bruvio72 {
+namespace {
+
+class Items : public testing::NeedsTest {
+ protected:
+  void SetUp() override {
+    NeedsTest::SetUp();
+    floor_board();
+    M.J_i = 96;
+    M.K_i = 16;
+    derive_hero_cell();  // cell (3, 2)
+    game().SOUN_s = "O4L50ae";
+    game().SOB_s = "O0L50gf";
+  }
+};
+
+struct TakeCase {
+  const char* code;
+  int16_t OGINV_i;
+  bool touched;
+  bool taken;
+};
+
+TEST_F(Items, TakeTestByCodeHiddenItemsAndProbe) {
+  const TakeCase cases[] = {
+      {"2", 0, true, true},   {"2", 0, false, false}, {"%", 0, true, true},
+      {"#", 0, true, false},  {"?", 0, true, false},  {"1", 0, true, false},
+      {"6", 0, true, false},  {"U", 0, true, false},  {"t", 0, true, false},
+      {"", 0, true, false},   {"8", 0, true, true},   {"V", 0, true, true},
+      {"M", 0, false, false}, {"2", 1, true, false},  {"8", 1, true, false},
+      {"4", 1, true, true},   {"M", 1, true, true},   {"4", 1, false, false},
+  };
+  for (const TakeCase& c : cases) {
+    Gioco& g = game();
+    g.VVV_s.clear();
+    M.OGINV_i = c.OGINV_i;
+    M.VAR_s[4][2] = c.code;
+    take_test(g, 1, 0, c.touched, -16, 14);
+    const std::string label = std::string("code '") + c.code + "' hidden " +
+                              std::to_string(c.OGINV_i) + " touched " + std::to_string(c.touched);
+    EXPECT_EQ(g.VVV_s, c.taken ? c.code : "") << label;
+    EXPECT_EQ(M.VAR_s[4][2], c.taken ? " " : c.code) << label;
+    EXPECT_EQ(g.TOCCA_i, 0) << label;
+  }
+}
+
+TEST_F(Items, TakeErasesTheCellAndItsDot) {
+  Gioco& g = game();
+  M.VAR_s[3][3] = "5";
+  vpc::pset(2 * 3 + 300, 2 + 21, 10);
+  vpc::pset(2 * 3 + 301, 2 + 21, 10);
+  VISCHEMAB(95, 16, 3, 3, 0);  // the fruit drawn below the hero
+  take_test(g, 0, 1, true, 0, -25);
+  EXPECT_EQ(g.VVV_s, "5");
+  EXPECT_EQ(vpc::point(2 * 3 + 300, 2 + 21), 0);
+  EXPECT_EQ(vpc::point(2 * 3 + 301, 2 + 21), 0);
+  EXPECT_EQ(vpc::point(120, 40), 0);  // the fruit's cell pasted blank...
+  EXPECT_EQ(vpc::point(100, 20), 3);  // ...and the hero drawn taking it
+}
+
+struct EffectCase {
+  const char* code;
+  int16_t board;
+  std::initializer_list<float> draws;  // after the surprise box's points
+  void (*prepare)(Gioco&);
+  int16_t FAME, MANG, COLESTE, ALCO, PUNTI;
+  int column;  // where the words start on the message line
+  const char* words;
+};
+
+void nothing(Gioco&) {}
+
+TEST_F(Items, EffectOfEachItem) {
+  // Before each: hunger 700, fill 2, cholesterol 2, alcohol 2, 100 points, healthy, 36.6 degrees.
+  const EffectCase cases[] = {
+      {"2", 1, {}, nothing, 300, 4, 2, 2, 120, 11, "   Riso "},
+      {",", 1, {}, nothing, 300, 4, 2, 2, 120, 12, " Pasta"},
+      {")", 1, {}, nothing, 300, 4, 3, 2, 120, 12, " Latte"},
+      {"7", 1, {}, nothing, 300, 4, 1, 1, 120, 12, " Riso Rosso"},
+      {"$", 1, {testing::pick(2, 1, 2)}, nothing, 300, 4, 4, 2, 140, 12, " Formaggio"},
+      {"5", 1, {}, nothing, 250, 3, 2, 2, 130, 12, " Frutta"},
+      {"-", 1, {}, nothing, 250, 3, 2, 2, 130, 12, " Verdura"},
+      {"3", 1, {}, nothing, 150, 5, 1, 2, 140, 12, "Pesce "},
+      {"3", 3, {testing::pick(1, 1, 2)}, nothing, 150, 5, 1, 2, 140, 12, "Pesce "},
+      {"3", 3, {testing::pick(2, 1, 2)}, nothing, 50, 7, 2, 2, 20, 11, " Pesce avariato, bruvio malato!! "},
+      {"0", 1, {testing::pick(1, 1, 7)}, nothing, 0, 3, 2, 2, 350, 12, "  Torta di compleanno del bruvio!"},
+      {"0", 1, {testing::pick(4, 1, 7), testing::pick(1, 1, 2)}, nothing, 0, 6, 3, 2, 160, 12, "  Torta "},
+      {"+", 1, {testing::pick(1, 1, 2)}, nothing, 0, 4, 2, 2, 180, 12, "  Fungo buono "},
+      {"+", 1, {testing::pick(2, 1, 2)}, nothing, 0, 8, 2, 2, 180, 12, "  Fungo buono (ma pesante)"},
+      {".", 1, {testing::pick(3, 1, 5)}, nothing, 0, 3, 2, 2, 200, 12, "Fungo "},
+      {".", 1, {testing::pick(4, 1, 5)}, nothing, 700, 13, 2, 2, 100, 1, ""},
+      {"*", 1, {}, nothing, 700, 2, 2, 3, 130, 11, "   Moutai "},
+      {"*", 1, {}, [](Gioco& g) { g.MANG_i = 0; }, 700, 0, 2, 5, 130, 20,
+       " - fa male bere a digiuno!!"},
+      {"(", 1, {}, nothing, 700, 2, 2, 2, 100, 12, "Medicina (il bruvio non \x82 malato!!)"},
+      {"(", 1, {}, [](Gioco&) { M.ZTEMP_f = 37.0f; }, 700, 2, 2, 2, 100, 12, "Medicina (il bruvio non"},
+      {"(", 1, {}, [](Gioco& g) { g.AMMA_i = 1; }, 700, 2, 2, 2, 180, 11,
+       "  Medicina - Bruvio guarito dall'intossicazione"},
+      {"(", 1, {}, [](Gioco&) { M.ZTEMP_f = 37.1f; }, 700, 2, 2, 2, 180, 11,
+       "  Medicina - Bruvio guarito dalla febbre!!"},
+      {"<", 1, {}, nothing, 700, 2, 2, 2, 170, 12, " Bomba"},
+      {"8", 1, {}, nothing, 50, 7, 2, 2, 20, 12, "Mostro, bruvio molto malato!! (l'energia"},
+      {"M", 1, {}, nothing, 50, 7, 2, 2, 20, 12, "Mostro, bruvio molto malato!!"},
+      {"9", 1, {}, nothing, 50, 7, 2, 2, 20, 12, "Vecchio, bruvio molto malato!!"},
+      {"/", 1, {}, nothing, 900, 6, 2, 2, 40, 12, " Escremento del mostro!!"},
+      {"&", 1, {}, nothing, 900, 6, 2, 2, 40, 12, " Escremento del Vecchio!!"},
+      {"4", 1, {}, nothing, 700, 2, 2, 2, 130, 13, " Immunizzazione!!!"},
+      {"4", 1, {}, [](Gioco& g) { g.IMM_i = 1; }, 700, 2, 2, 2, 100, 1,
+       "            Gi\xA0 immunizzato al momento!"},
+      {"%", 1, {}, nothing, 700, 2, 2, 2, 100, 1, ""},
+  };
+  for (const EffectCase& c : cases) {
+    Gioco& g = game();
+    g.FAME_i = 700;
+    g.MANG_i = 2;
+    g.COLESTE_i = 2;
+    g.ALCO_i = 2;
+    g.AMMA_i = 0;
+    g.IMM_i = 0;
+    g.PUNTI_i = 100;
+    g.NN_i = 17;
+    M.ZTEMP_f = 36.6f;
+    M.SCHEMI_i = c.board;
+    c.prepare(g);
+    g.VVV_s = c.code;
+    vpc::cls();
+    std::deque<float> draws{testing::pick(50, 10, 209)};
+    draws.insert(draws.end(), c.draws.begin(), c.draws.end());
+    draws_ = draws;
+    step_effects(g);
+    const std::string label = std::string("item '") + c.code + "' board " + std::to_string(c.board);
+    EXPECT_EQ(g.FAME_i, c.FAME) << label;
+    EXPECT_EQ(g.MANG_i, c.MANG) << label;
+    EXPECT_EQ(g.COLESTE_i, c.COLESTE) << label;
+    EXPECT_EQ(g.ALCO_i, c.ALCO) << label;
+    EXPECT_EQ(g.PUNTI_i, c.PUNTI) << label;
+    EXPECT_EQ(g.PUCAS_i, 50) << label;
+    const std::string words = c.words;
+    if (!words.empty()) EXPECT_EQ(text_at(24, c.column, static_cast<int>(words.size())), words) << label;
+    else EXPECT_EQ(row_text(24), std::string(80, ' ')) << label;
+    EXPECT_TRUE(draws_.empty()) << label << ": draws left over";
+    EXPECT_EQ(unscripted_, 0) << label;
+    unscripted_ = 0;
+  }
+}
+
+TEST_F(Items, PointsOfTheDoubleAndTheMessageTimer) {
+  Gioco& g = game();
+  g.DOPPIO_i = 2;
+  g.PUNTI_i = 32700;
+  g.NN_i = 12;
+  g.VVV_s = "2";
+  script({testing::pick(10, 10, 209)});
+  step_effects(g);
+  EXPECT_EQ(g.PUNTO_i, 40);
+  EXPECT_EQ(g.PUNTI_i, 32740);
+  EXPECT_EQ(g.NN_i, 0);
+
+  // The points stop at the top of their range.
+  g.VVV_s = "0";
+  script({testing::pick(10, 10, 209), testing::pick(1, 1, 7)});
+  step_effects(g);
+  EXPECT_EQ(g.PUNTI_i, 32767);
+
+  // The poison mushroom leaves the message timer alone.
+  g.NN_i = 12;
+  g.VVV_s = ".";
+  script({testing::pick(10, 10, 209), testing::pick(5, 1, 5)});
+  step_effects(g);
+  EXPECT_EQ(g.NN_i, 12);
+  EXPECT_EQ(g.FGO_i, 1);
+}
+
+TEST_F(Items, BowelsAndFibre) {
+  Gioco& g = game();
+  g.ASTRIN_i = 2;
+  for (int n = 0; n < 2; ++n) {
+    g.VVV_s = "5";
+    step_effects(g);
+  }
+  EXPECT_EQ(g.STIT_i, 1);
+  EXPECT_EQ(g.ASTRIN_i, 0);
+  g.VVV_s = "2";
+  step_effects(g);
+  EXPECT_EQ(g.STIT_i, 0);
+  EXPECT_NE(row_text(24).find("(Mangia di nuovo frutta o verdura!)"), std::string::npos);
+}
+
+TEST_F(Items, RiceCuresTheDiarrhoea) {
+  Gioco& g = game();
+  M.DIARREA_i = 45;
+  g.VC_i = 2;
+  g.VVV_s = "2";
+  step_effects(g);
+  EXPECT_EQ(M.DIARREA_i, 0);
+  EXPECT_NE(row_text(24).find("(Vecchio guarito dalla diarrea!!)"), std::string::npos);
+}
+
+TEST_F(Items, WhileHiddenOnlyTheWineActs) {
+  Gioco& g = game();
+  M.OGINV_i = 1;
+  g.PUNTI_i = 100;
+  g.VVV_s = "M";
+  step_effects(g);
+  EXPECT_EQ(g.PUNTI_i, 100);
+  EXPECT_EQ(g.VVV_s, "M");
+  EXPECT_EQ(unscripted_, 0);  // not even the surprise box's points are drawn
+
+  g.VVV_s = "4";
+  step_effects(g);
+  EXPECT_EQ(g.IMM_i, 1);
+  EXPECT_EQ(M.OGINV_i, 0);
+  EXPECT_EQ(g.PUNTI_i, 130);
+  EXPECT_EQ(g.VVV_s, "");  // neither counted nor shown
+  EXPECT_EQ(g.VISUA_i, 1);
+}
+
+TEST_F(Items, CleanersClearTheWholeBoard) {
+  Gioco& g = game();
+  M.VAR_s[50][10] = "/";
+  M.VAR_s[190][30] = "/";
+  M.VAR_s[60][10] = "&";
+  M.CONTOG_i = 1;
+  g.VVV_s = ":";
+  step_effects(g);
+  EXPECT_EQ(M.VAR_s[50][10], " ");
+  EXPECT_EQ(M.VAR_s[190][30], " ");
+  EXPECT_EQ(M.VAR_s[60][10], "&");
+  EXPECT_EQ(M.CONTOG_i, 0);  // not below 0
+  EXPECT_EQ(g.PUNTI_i, 80);
+  int16_t count = 0;
+  CONTAOG("&/", count);
+  EXPECT_EQ(count, 1);
+}
+
+TEST_F(Items, ExitAddsAThousandUnmultiplied) {
+  Gioco& g = game();
+  g.DOPPIO_i = 2;
+  g.PUNTI_i = 250;
+  board_completed(g);
+  EXPECT_EQ(g.PUNTI_i, 1250);
+  EXPECT_EQ(text_at(24, 1, 12), "Punti: 1250 ");
+  EXPECT_EQ(text_at(24, 14, 41), " Complimenti, hai completato lo schema!!!");
+}
+
+TEST(Instringa, PositionOrOnePastTheEnd) {
+  struct Case {
+    const char* within;
+    const char* wanted;
+    int16_t position;
+  };
+  const Case cases[] = {{"&/023", "/", 2}, {"&/023", "3", 5}, {"&/023", "x", 6},
+                        {"&/023", "", 6},  {"&/023", "/0", 6}, {"", "a", 1}};
+  for (const Case& c : cases) {
+    int16_t position = 0;
+    INSTRINGA(c.within, c.wanted, position);
+    EXPECT_EQ(position, c.position) << c.within << " " << c.wanted;
+  }
+}
+
+}  // namespace
+}  // namespace bruvio72
