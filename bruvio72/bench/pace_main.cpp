@@ -1,13 +1,14 @@
-// Prints the pace figures of the play: with a game directory as argument, measured there;
-// without, in the small game directory of the tests, written to a temporary directory.
+// Prints the pace figures of the play, measured in the game directory given as argument, or
+// in a temporary copy of the built game directory.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "bruvio72/bench/pace_figures.h"
-#include "bruvio72/tests/fixtures/game_dir.h"
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
@@ -17,11 +18,13 @@ int main(int argc, char** argv) {
     if (argc == 2) {
       dir = argv[1];
     } else {
+      const fs::path built = BRUVIO72_GAME_DIR;
+      if (!fs::exists(built / "schema.dt")) throw std::runtime_error("the game directory " + built.string() + " is not built");
       std::string pattern = (fs::temp_directory_path() / "bruvio72_pace_XXXXXX").string();
       if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
       dir = pattern;
       temporary = true;
-      bruvio72::fixtures::write_game_dir(dir);
+      fs::copy(built, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
     const bruvio72::bench::PaceFigures f = bruvio72::bench::measure_pace_figures(dir);
     if (temporary) fs::remove_all(dir);

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/picture.h"
+
 namespace bruvio72::testing {
 
 struct RunResult {
@@ -74,6 +76,29 @@ inline Shot read_shot(const std::filesystem::path& file) {
   std::fclose(in);
   if (shot.pixels.empty()) throw std::runtime_error("cannot decode " + file.string());
   return shot;
+}
+
+// A picture file of the 16-colour modes, decoded.
+inline Shot read_picture(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::vector<uint16_t> words = vpc::words_from_bytes(vpc::memory_image_data(bytes));
+  const vpc::BlockFormat format = vpc::BlockFormat::sixteen_colours();
+  Shot picture;
+  picture.width = vpc::block_width(words, format);
+  picture.height = vpc::block_height(words);
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      picture.pixels.push_back(static_cast<uint8_t>(vpc::block_pixel(words, format, x, y)));
+  return picture;
+}
+
+// True when `picture` stands on the shot with its top-left pixel at (x, y).
+inline bool shows(const Shot& shot, const Shot& picture, int x, int y) {
+  for (int py = 0; py < picture.height; ++py)
+    for (int px = 0; px < picture.width; ++px)
+      if (shot.at(x + px, y + py) != picture.at(px, py)) return false;
+  return true;
 }
 
 // Line `row` (from 1) of a text grid the script wrote.
