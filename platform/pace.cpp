@@ -3,12 +3,15 @@
 // cache. The programs' own statements are not charged one by one: a loop that polls the
 // keyboard once a turn carries them in the cost of its poll.
 //
-// Calibrated on edition 7.2's play (the benchmark prints these figures; aims from the design):
-//   a pass of the play loop with a step of the hero, sound off:  19.2 virtual ms (15 to 25)
-//   a pass without a key:                                         15.0 virtual ms
-//   a full redraw of the play window, a page of walls:           286  virtual ms (150 to 400)
-// A pass is a key poll, one walk frame (a picture file read and pasted) and 25 one-pixel
-// captures; a redraw reads and pastes a picture file for every cell that is not floor.
+// Calibrated on edition 7.2's play of board 1 (the benchmark prints these figures; the aims
+// are the design's):
+//   a pass of the play loop with a step of the hero, sound off:  19.7 virtual ms (15 to 25)
+//   a pass without a key:                                         15.3 virtual ms
+//   a full redraw of the play window, its first page:            217  virtual ms (150 to 400)
+//   (a page all of walls: about 290 ms; all of floor: about 60 ms)
+// A pass is a key poll, the creature's step, one walk frame (a picture file read and pasted)
+// and 25 one-pixel captures; a redraw reads and pastes a picture file for every cell that is
+// not floor.
 #include "platform/pace.h"
 
 #include <array>
