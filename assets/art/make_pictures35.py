@@ -80,25 +80,6 @@ def slab35(name):
     return P.decorated(P.STONE, S.ITEMS[name])
 
 
-BOARD_TABLE = os.path.join(ROOT, "..", "shared", "builtin_board_table.cpp")
-
-
-def overview_map():
-    """The overview map's background: the built-in board's walls, cell (c, r) at (2c - 2, r - 1),
-    as wide as the screen leaves it beside the play window."""
-    import re
-    rows = [r for r in re.findall(r'"([1 ]+)"', open(BOARD_TABLE).read()) if len(r) == 196]
-    if len(rows) != 33:
-        raise SystemExit("the board table has %d rows" % len(rows))
-    cv = Canvas(338, 42)
-    for r, row in enumerate(rows):
-        for c, code in enumerate(row):
-            if code == '1':
-                cv.put(2 * c, r, C('7'))
-                cv.put(2 * c + 1, r, C('7'))
-    return cv
-
-
 def draw_72_pictures():
     """Runs the drawing of edition 7.2 and keeps, renamed, the pictures edition 3.5 uses."""
     wanted = {v: k for k, v in SAME_AS_72.items()}
@@ -125,7 +106,6 @@ def main():
     for name, source in ON_SLAB.items():
         pictures[name] = slab35(source)
     pictures["water"] = toilet35()
-    pictures["schema2"] = overview_map()
     for name, cv in sorted(pictures.items()):
         cv.write_xpm(os.path.join(OUT, name + ".xpm"), name)
 

@@ -7,7 +7,6 @@
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
-#include <vector>
 
 #include "assets/tool/game_data.h"
 #include "assets/tool/xpm.h"
@@ -30,12 +29,12 @@ void write_bytes(const fs::path& p, const std::vector<uint8_t>& bytes) {
   if (!out) throw std::runtime_error(p.string() + ": cannot write");
 }
 
-// The entries of a source folder; a game directory may have no folder of some kind.
+// The files of a source folder; a folder the edition does not have gives none.
 std::vector<fs::directory_entry> entries(const fs::path& folder) {
-  std::vector<fs::directory_entry> found;
-  if (fs::is_directory(folder))
-    for (const auto& e : fs::directory_iterator(folder)) found.push_back(e);
-  return found;
+  std::vector<fs::directory_entry> out;
+  if (!fs::is_directory(folder)) return out;
+  for (const auto& e : fs::directory_iterator(folder)) out.push_back(e);
+  return out;
 }
 
 void build(const fs::path& src, const fs::path& dst) {
