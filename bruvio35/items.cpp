@@ -62,7 +62,7 @@ void rotten_fish_messages(Gioco& g) {
   vpc::print(std::string("(l'energia finisce prima!!)") + (first ? std::string(7, ' ') : ""));
 }
 
-void already_immune(Gioco& g) {
+void already_immune() {
   vpc::color(14);
   print_at(24, 1, "            Giá immunizzato al momento!"_cp);
 }
@@ -73,7 +73,7 @@ void immunity(Gioco& g, int points, bool rest_when_silent) {
     message(g, 9, padded(" Immunizzazione!!!", 38), 14);
     if (g.SOU_i == 0) vpc::play("L35O4ceg>c");
   } else {
-    already_immune(g);
+    already_immune();
     if (g.SOU_i == 0) {
       for (int n = 0; n < 4; ++n) {
         vpc::sound(300, 0.2);

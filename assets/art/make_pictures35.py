@@ -70,8 +70,14 @@ SAME_AS_72 = {
 ON_TRAY = {
     "riso": "riso2", "pasta": "pasta", "pesce": "pesce", "botti": "botti", "medici": "medici",
     "moutai": "moutai", "pacco": "pacco", "torta": "torta", "escr": "escr", "fungo": "fungo",
-    "fungobuo": "fungobuo", "frutta": "frutta", "verdura": "verdura", "momo2": "momo2", "vmor2": "vmor2",
+    "fungobuo": "fungobuo", "frutta": "frutta", "verdura": "verdura",
 }
+# The dead creatures are never taken and block like walls: drawn on a stone slab.
+ON_SLAB = {"momo2": "momo2", "vmor2": "vmor2"}
+
+
+def slab35(name):
+    return P.decorated(P.STONE, S.ITEMS[name])
 
 
 def draw_72_pictures():
@@ -97,6 +103,8 @@ def main():
         raise SystemExit("not drawn: %s" % sorted(missing))
     for name, source in ON_TRAY.items():
         pictures[name] = item35(source)
+    for name, source in ON_SLAB.items():
+        pictures[name] = slab35(source)
     pictures["water"] = toilet35()
     for name, cv in sorted(pictures.items()):
         cv.write_xpm(os.path.join(OUT, name + ".xpm"), name)
