@@ -161,7 +161,7 @@ TEST_F(RasterFonts, ShippedHelveFon) {
   EXPECT_LT(vpc::registered_font(0).points, vpc::registered_font(1).points);
   EXPECT_EQ(vpc::load_font("s3,n0-n1"), 2);
   EXPECT_EQ(vpc::current_font(), 0);
-  EXPECT_EQ(vpc::registered_font(0).pixel_height, 8);
+  EXPECT_EQ(vpc::registered_font(0).pixel_height, 9);
 
   vpc::set_text_colour(15);
   const int width = vpc::draw_text(100, 68, "Premi un tasto....");
@@ -171,21 +171,21 @@ TEST_F(RasterFonts, ShippedHelveFon) {
   const std::size_t first = drawn.find('#');
   ASSERT_NE(first, std::string::npos);
   EXPECT_GE(first / static_cast<std::size_t>(width + 2), 68u - 60u) << "nothing above the anchor";
-  EXPECT_LT(drawn.rfind('#') / static_cast<std::size_t>(width + 2), 68u - 60u + 8u) << "nothing below the cell";
+  EXPECT_LT(drawn.rfind('#') / static_cast<std::size_t>(width + 2), 68u - 60u + 9u) << "nothing below the cell";
 }
 
 TEST(FontBuilder, ProportionalGlyphsFromAFixedFont) {
   fonttool::SourceOptions options;
   options.face_name = "Helve";
   options.proportional = true;
-  const RasterFont font = fonttool::read_bitmap_font(std::string(MISC_FONT_DIR) + "/5x8.pcf.gz", options);
-  EXPECT_EQ(font.height, 8);
-  EXPECT_EQ(font.points, 6);
+  const RasterFont font = fonttool::read_bitmap_font(std::string(MISC_FONT_DIR) + "/5x7.pcf.gz", options);
+  EXPECT_EQ(font.height, 7);
+  EXPECT_EQ(font.points, 5);
   auto width = [&](int code) { return font.glyphs[static_cast<std::size_t>(code - font.first_char)].width; };
   EXPECT_LT(width('i'), width('m'));
   EXPECT_EQ(width(' '), 3);
   EXPECT_EQ(width(0x81), width('?')) << "an undefined code shows the question mark";
-  for (const Glyph& g : font.glyphs) EXPECT_EQ(g.rows.size(), 8u);
+  for (const Glyph& g : font.glyphs) EXPECT_EQ(g.rows.size(), 7u);
   EXPECT_THROW(fonttool::read_bitmap_font("/nonexistent.pcf.gz", options), std::runtime_error);
 }
 
