@@ -100,19 +100,19 @@ int number_at(std::string_view text, std::size_t& at) {
   return value;
 }
 
-struct Specification {
+struct FontRequest {
   int first = -1, last = -1;  // -1: every registered font
   int points = -1;            // -1: the first loaded font
 };
 
-Specification parse(std::string_view specification) {
-  Specification spec;
+FontRequest parse(std::string_view request) {
+  FontRequest wanted;
   std::size_t start = 0;
-  while (start <= specification.size()) {
-    std::size_t end = specification.find(',', start);
-    if (end == std::string_view::npos) end = specification.size();
+  while (start <= request.size()) {
+    std::size_t end = request.find(',', start);
+    if (end == std::string_view::npos) end = request.size();
     std::string item;
-    for (char c : specification.substr(start, end - start))
+    for (char c : request.substr(start, end - start))
       if (c != ' ') item += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     std::size_t at = 1;
     if (item.size() > 1 && item[0] == 'n') {
@@ -124,15 +124,15 @@ Specification parse(std::string_view specification) {
         b = number_at(item, at);
       }
       if (a >= 0 && b >= 0) {
-        spec.first = std::min(a, b);
-        spec.last = std::max(a, b);
+        wanted.first = std::min(a, b);
+        wanted.last = std::max(a, b);
       }
     } else if (item.size() > 1 && item[0] == 's') {
-      spec.points = number_at(item, at);
+      wanted.points = number_at(item, at);
     }
     start = end + 1;
   }
-  return spec;
+  return wanted;
 }
 
 }  // namespace
@@ -165,22 +165,22 @@ int register_fonts(std::string_view file_name) {
   return registered;
 }
 
-int load_font(std::string_view specification) {
+int load_font(std::string_view request) {
   Machine::current().charge(Cost::Call);
   Toolbox& t = toolbox();
-  const Specification spec = parse(specification);
+  const FontRequest wanted = parse(request);
   t.loaded.clear();
   t.current = -1;
   const int count = static_cast<int>(t.fonts.size());
-  const int first = spec.first < 0 ? 0 : spec.first;
-  const int last = spec.last < 0 ? count - 1 : std::min(spec.last, count - 1);
+  const int first = wanted.first < 0 ? 0 : wanted.first;
+  const int last = wanted.last < 0 ? count - 1 : std::min(wanted.last, count - 1);
   for (int n = first; n <= last; ++n) t.loaded.push_back(n);
   if (t.loaded.empty()) return 0;
   t.current = t.loaded.front();
-  if (spec.points >= 0) {
+  if (wanted.points >= 0) {
     int best = -1;
     for (int n : t.loaded) {
-      const int distance = std::abs(t.fonts[static_cast<std::size_t>(n)].info.points - spec.points);
+      const int distance = std::abs(t.fonts[static_cast<std::size_t>(n)].info.points - wanted.points);
       if (best < 0 || distance < best) {
         best = distance;
         t.current = n;

@@ -1,7 +1,7 @@
 // The raster-font toolbox: text in Windows raster fonts (.FON, .FNT) drawn on the graphics
 // screen, read through FreeType's winfnt driver. One set of registered fonts per program.
 //
-// Font specification of load_font: items separated by commas, letters in either case,
+// Font request of load_font: items separated by commas, letters in either case,
 // unknown items ignored:
 //   n<A>, n<A>-n<B>, n<A>-<B>  the registered fonts A to B (numbered from 0 in the order of
 //                              registration) are loaded; without an n item, all of them;
@@ -18,9 +18,9 @@ namespace vpc {
 // case). Returns the number of fonts registered: 0 for a missing file or one that holds none.
 int register_fonts(std::string_view file_name);
 
-// Loads fonts by a specification (above) and makes one of them current. Returns the number of
+// Loads fonts by a request (above) and makes one of them current. Returns the number of
 // fonts loaded; 0 leaves no current font.
-int load_font(std::string_view specification);
+int load_font(std::string_view request);
 
 // Colour of the text drawn from now on (a colour number of the current mode).
 void set_text_colour(int colour);

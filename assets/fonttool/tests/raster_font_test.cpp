@@ -92,10 +92,10 @@ TEST_F(RasterFonts, RegistersTheFontsOfAFile) {
   EXPECT_EQ(vpc::registered_font_count(), 4);
 }
 
-TEST_F(RasterFonts, SpecificationLoadsAndSelects) {
+TEST_F(RasterFonts, RequestLoadsAndSelects) {
   ASSERT_EQ(vpc::register_fonts("two.fon"), 2);
   struct Case {
-    const char* specification;
+    const char* request;
     int loaded, current;
   };
   const Case cases[] = {
@@ -105,8 +105,8 @@ TEST_F(RasterFonts, SpecificationLoadsAndSelects) {
       {"x,y,s", 2, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(vpc::load_font(c.specification), c.loaded) << c.specification;
-    EXPECT_EQ(vpc::current_font(), c.current) << c.specification;
+    EXPECT_EQ(vpc::load_font(c.request), c.loaded) << c.request;
+    EXPECT_EQ(vpc::current_font(), c.current) << c.request;
   }
 }
 
@@ -152,7 +152,7 @@ TEST_F(RasterFonts, NothingDrawnWithoutAFont) {
 }
 
 // The launcher's font as built: two sizes of a proportional face, the smaller one selected by
-// the launcher's specification, its lines fitting inside the frame's window.
+// the launcher's request, its lines fitting inside the frame's window.
 TEST_F(RasterFonts, ShippedHelveFon) {
   std::ifstream in(HELVE_FON, std::ios::binary);
   put_file("helve.fon", {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
