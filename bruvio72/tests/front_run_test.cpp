@@ -42,7 +42,10 @@ TEST(FrontRun, CreditsTitleBoardMenuLegendAndPlay) {
   fs::copy(game, directory, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   for (const char* fresh : {"rese.tmp", "schemi.tip"}) fs::remove(directory / fresh);
   std::ofstream(directory / "proce.tip", std::ios::binary) << "0\r\n";
-  std::ofstream(directory / "run.script") << "until-text \"Premi un tasto...\"\n"
+  // The setup runs first when it is in the game directory; Enter keeps the stored choice.
+  const bool setup = fs::exists(directory / "ritmo2");
+  std::ofstream(directory / "run.script") << (setup ? "until-text \"- Processore -\"\nkey Enter\n" : "")
+                                          << "until-text \"Premi un tasto...\"\n"
                                              "shot credits.png\n"
                                              "key Space\n"
                                              "until-text \"Schema:\"\n"

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "bruvio72/tests/program_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -38,11 +40,7 @@ int run_headless(const fs::path& directory) {
 }
 
 fs::path prepared_game(const char* name) {
-  std::string pattern = (fs::temp_directory_path() / (std::string(name) + "_XXXXXX")).string();
-  if (::mkdtemp(pattern.data()) == nullptr) return {};
-  const fs::path directory = pattern;
-  fs::copy(BRUVIO72_GAME_DIR, directory, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  for (const char* fresh : {"rese.tmp", "schemi.tip"}) fs::remove(directory / fresh);
+  const fs::path directory = bruvio72::testing::fresh_game_copy(BRUVIO72_GAME_DIR, name);
   std::ofstream(directory / "proce.tip", std::ios::binary) << "0\r\n";
   // Row 2, right of the start: fruit, a toilet, rice, a green wall.
   std::string board = read_file(directory / "schema.dt");

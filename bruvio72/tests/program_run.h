@@ -50,6 +50,18 @@ inline RunResult run_headless(const std::filesystem::path& program, const std::f
   return result;
 }
 
+// A fresh copy of the game directory in a new temporary directory named after `name`, without
+// the processor setup (its menu is tested on its own) and without the files a game leaves.
+inline std::filesystem::path fresh_game_copy(const std::filesystem::path& game_dir, const std::string& name) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / (name + "_XXXXXX")).string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary directory");
+  const fs::path directory = pattern;
+  fs::copy(game_dir, directory, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  for (const char* name_left : {"ritmo2", "rese.tmp", "schemi.tip"}) fs::remove(directory / name_left);
+  return directory;
+}
+
 // A screenshot's colour numbers.
 struct Shot {
   int width = 0, height = 0;
