@@ -1,13 +1,131 @@
-// Commands during play and the saved games.
+// The command keys of the pass: count the items, tell the bombs, start again, quit, save, sound
+// off and on, and the clearing of the sound message.
 #include "bruvio72/gioco.h"
+#include "bruvio72/items.h"
 #include "bruvio72/later_steps.h"
+#include "bruvio72/procedures.h"
+#include "bruvio72/salva_record.h"
+#include "bruvio72/sounds.h"
+#include "platform/pc.h"
 
 namespace bruvio72 {
 
-// No commands yet: the letters and Esc do nothing during play.
-Flow step_commands(Gioco&) { return Flow::Go; }
+namespace {
 
-// Saved games are not resumed yet.
-void load_saved_game(Gioco&) {}
+// The codes that count as items on the board: foods, drinks, toilets, teleports and bombs.
+constexpr const char* kItemCodes = "+0234(.5-$,*'6tT<7)";
+
+bool is_key(const Gioco& g, char small, char capital) {
+  return g.X_s == std::string(1, small) || g.X_s == std::string(1, capital);
+}
+
+void count_items(Gioco& g) {
+  vpc::color(15);
+  int16_t OGS_i = 0;
+  CONTAOG(kItemCodes, OGS_i);
+  vpc::locate(24, 1);
+  vpc::print(blanks(14) + "Oggetti presenti al momento:");
+  vpc::print_number(OGS_i);
+  vpc::print(blanks(30));
+  tone(2500, 1);
+  g.NN_i = 0;
+}
+
+void tell_bombs(Gioco& g) {
+  vpc::locate(24, 1);
+  if (g.BOMBA_i > 0) {
+    vpc::color(15);
+    vpc::print("          Hai a disposizione");
+    if (g.BOMBA_i == 1) vpc::print(" una bomba!");
+    else vpc::print(vpc::str(g.BOMBA_i) + " bombe!");
+    vpc::print(blanks(37));
+    g.NN_i = 0;
+    tone(1000, 1);
+  } else {
+    vpc::color(12);
+    g.NN_i = 0;
+    vpc::print("           Nessuna bomba disponibile!" + blanks(36));
+    tone(100, 4);
+    vpc::play("P60");  // with the sound off too
+  }
+}
+
+// The reset or the quit asks first; true when the answer is yes.
+bool confirmed(double hertz, int16_t COLONNA_i, int16_t COLORCAR_i, const std::string& DOMANDA_s) {
+  tone(hertz, 0.5);
+  print_at(24, 1, blanks(79));
+  std::string RISPCAR_s;
+  DOMINSER_i(24, COLONNA_i, 15, COLORCAR_i, DOMANDA_s, "s", "n", RISPCAR_s);
+  return RISPCAR_s == "s";
+}
+
+[[noreturn]] void quit_to_dos() {
+  REGSCHEMI();
+  FILEZERO();
+  vpc::screen(vpc::Mode::Text);
+  vpc::cls();
+  vpc::color(7);
+  vpc::print("Grazie per aver giocato a ");
+  vpc::color(30);
+  vpc::print("Bruvio !!!");
+  vpc::color(7);
+  vpc::print_line(".......");
+  if (M.SOU_i == 0)
+    for (int hertz = 100; hertz <= 3700; hertz += 600) vpc::sound(hertz, 0.5);
+  vpc::end_program();
+}
+
+void save_game(Gioco& g) {
+  vpc::color(15);
+  print_at(24, 11, " Partita salvata!!" + blanks(50));
+  tone(3000, 0.6);
+  SALVA(g.PUNTI_i, g.IMM_i, g.ALCO_i, g.FAME_i, g.MANG_i, g.STIT_i, M.HH_i, M.IN_i, M.CHH_i,
+        M.CIN_i, M.CJJ_i, M.CKK_i, M.CJ_i, M.CK_i, g.AMMA_i, g.MALE_i, g.INVISI_i, M.JJ_i,
+        M.KK_i, M.J_i, M.K_i, g.OGGET_i, g.COLESTE_i, g.TELETR_i, g.RITORNO_i, g.CMOS_i,
+        g.RMOS_i, g.VC_i, g.ASTRIN_i, g.MAM_i, g.AM_i, g.BOMBA_i);
+  // The thumbnail marks the slot as filled, so it is written once the rest stands.
+  SAVEGRAF(15, M.K_i, 300, static_cast<int16_t>(M.K_i + 15), 6000, slot_thumbnail_file(M.LIVE_s));
+  g.X_s.clear();
+}
+
+void sound_message(Gioco& g, const std::string& text) {
+  vpc::color(15);
+  print_at(24, 12, text);
+  vpc::sound(3000, 0.6);  // the confirmation sounds either way
+  g.SUOCO_i = 1;
+  g.X_s.clear();
+}
+
+}  // namespace
+
+Flow step_commands(Gioco& g) {
+  if (is_key(g, 'n', 'N')) count_items(g);
+  if (is_key(g, 'b', 'B') && M.SCHEMI_i > 3) tell_bombs(g);
+  if (is_key(g, 'r', 'R') && confirmed(4000, 20, 10, "Sicuro di voler iniziare da capo?")) {
+    M.RESE_i = 1;
+    REGSCHEMI();
+    REGRESET(M.RESE_i, M.BEP2_i);
+    return Flow::Leave;
+  }
+  if (g.X_s == "\x1b" && confirmed(4800, 26, 12, "Sicuro di voler uscire?")) quit_to_dos();
+  if (is_key(g, 's', 'S')) save_game(g);
+  if (is_key(g, 'e', 'E') && M.SOU_i == 0) {
+    M.SOU_i = 1;
+    sound_message(g, "Suono disattivato!!           ");
+  }
+  if (is_key(g, 'a', 'A') && M.SOU_i == 1) {
+    M.SOU_i = 0;
+    sound_message(g, " Suono attivato!!  ");
+  }
+  if (g.SUOCO_i == 1 && !g.X_s.empty()) {
+    ++g.COUNTE_i;
+    if (g.COUNTE_i == 20) {
+      print_at(24, 12, blanks(36));
+      g.COUNTE_i = 0;
+      g.SUOCO_i = 0;
+    }
+  }
+  return Flow::Go;
+}
 
 }  // namespace bruvio72

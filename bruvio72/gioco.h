@@ -79,6 +79,7 @@ struct Gioco : ItemLocals, NeedLocals, ToiletLocals, CreatureLocals, GeneratorLo
 
   // Tunes and messages.
   std::string SOUN_s, SOB_s, PARO_s;
+  int16_t SUOCO_i = 0;  // 1 while the sound-off or sound-on message stands
 };
 
 // Set-up and the play screen.

@@ -6,14 +6,16 @@ namespace vpc {
 
 void Random::seed(double value) {
   if (value == 0) value = 0;  // -0 and 0 seed alike
-  const auto bits = std::bit_cast<uint64_t>(value);
-  // Folds the 64 bits into 24: the mantissa of a seconds-since-midnight reading lies in the middle.
-  state_ = static_cast<uint32_t>((bits ^ (bits >> 24) ^ (bits >> 48)) & kStateMask);
+  state_ = std::bit_cast<uint64_t>(value);
 }
 
 float Random::next() {
-  state_ = (state_ * kMultiplier + kIncrement) & kStateMask;
-  return static_cast<float>(state_) / 16777216.0f;
+  state_ += kStep;
+  uint64_t z = state_;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  return static_cast<float>(z >> 40) / 16777216.0f;
 }
 
 }  // namespace vpc

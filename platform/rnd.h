@@ -1,8 +1,7 @@
-// The random numbers of the machine: a 24-bit linear congruential generator,
-//   state = (state * 16598013 + 12820163) mod 2^24,   next() = state / 2^24.
-// It runs through all 2^24 states before it repeats (odd increment, multiplier - 1 divisible by 4),
-// gives numbers in [0, 1) in steps of 2^-24, exactly representable as float, and never 1.0.
-// The same seed always gives the same sequence.
+// The random numbers of the machine, a small generator of our own: a 64-bit state advanced by
+// a Weyl step (state += 0x9E3779B97F4A7C15) and mixed by the SplitMix64 finaliser; next() takes
+// the top 24 bits of the mixed value, so results are multiples of 2^-24 in [0, 1), exactly
+// representable as float and never 1.0. The same seed always gives the same sequence.
 #pragma once
 #include <cstdint>
 
@@ -10,18 +9,16 @@ namespace vpc {
 
 class Random {
  public:
-  static constexpr uint32_t kMultiplier = 16598013;
-  static constexpr uint32_t kIncrement = 12820163;
-  static constexpr uint32_t kStateMask = 0xFFFFFF;
-  static constexpr uint32_t kStartState = 0x50000;  // before any seed: a fixed, repeatable sequence
+  static constexpr uint64_t kStep = 0x9E3779B97F4A7C15ull;
+  static constexpr uint64_t kStartState = 0x5DEECE66Dull;  // before any seed: a fixed, repeatable sequence
 
   // Takes the state from all bits of the seed, so that nearby clock readings give different sequences.
   void seed(double value);
   float next();
-  uint32_t state() const { return state_; }
+  uint64_t state() const { return state_; }
 
  private:
-  uint32_t state_ = kStartState;
+  uint64_t state_ = kStartState;
 };
 
 }  // namespace vpc

@@ -7,18 +7,7 @@
 namespace bruvio72 {
 namespace {
 
-class Pass : public testing::PlayTest {
- protected:
-  void SetUp() override {
-    PlayTest::SetUp();
-    // The set-up seeds from the clock and polls the keyboard: both need the whole machine.
-    try {
-      vpc::timer();
-    } catch (const vpc::RuntimeError&) {
-      GTEST_SKIP() << "the machine's clock is not there yet";
-    }
-  }
-};
+using Pass = testing::PlayTest;
 
 // The play window and the strip left of it; the panel goes on showing the creature's walk.
 std::vector<int> window_pixels() {

@@ -1,6 +1,8 @@
 // Prints the figures of the virtual PC: the pace table, the headless speed, and with
 // --window SECONDS the processor share of a paced window run (run it under Xvfb).
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
@@ -83,12 +85,31 @@ void window_share(double seconds) {
               100.0 * cpu / wall);
 }
 
+// The pace figures of a game's play come from the game's own measuring program, built beside
+// this one: the machine knows no game.
+void game_figures() {
+#ifdef VPC_BENCH_GAME_FIGURES
+  std::fflush(stdout);
+  char program[] = VPC_BENCH_GAME_FIGURES;
+  char* argv[] = {program, nullptr};
+  pid_t child = 0;
+  if (::posix_spawn(&child, program, nullptr, nullptr, argv, environ) != 0) {
+    std::printf("play-loop figures: cannot start %s\n", program);
+    return;
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+#else
+  std::printf("play-loop figures: no game's measuring program was built\n");
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   print_pace_table();
   headless_speed();
-  std::printf("play-loop pass and full play-window redraw: measured with the game's own loop\n");
+  game_figures();
   if (argc == 3 && std::string(argv[1]) == "--window") window_share(std::atof(argv[2]));
   return 0;
 }

@@ -27,23 +27,20 @@ TEST(Random, SameSeedSameSequenceAndNearbyClockReadingsDiffer) {
   EXPECT_EQ(draws(0.0, 5), draws(-0.0, 5));
 }
 
-TEST(Random, VisitsEveryStateOnceInItsPeriodWithinZeroToOne) {
+TEST(Random, StaysWithinZeroToOneInStepsOfTwoToTheMinus24) {
   Random random;
   random.seed(12345.0);
-  const uint32_t start = random.state();
-  std::vector<bool> seen(1u << 24);
   float lowest = 1.0f, highest = 0.0f;
-  for (uint32_t step = 0; step < (1u << 24); ++step) {
+  for (int step = 0; step < 2'000'000; ++step) {
     const float value = random.next();
-    ASSERT_FALSE(seen[random.state()]) << "state repeated after " << step << " draws";
-    seen[random.state()] = true;
+    ASSERT_GE(value, 0.0f);
+    ASSERT_LT(value, 1.0f);
+    ASSERT_EQ(value * 16777216.0f, static_cast<float>(static_cast<uint32_t>(value * 16777216.0f)));
     lowest = std::min(lowest, value);
     highest = std::max(highest, value);
   }
-  EXPECT_EQ(random.state(), start);
-  EXPECT_EQ(lowest, 0.0f);
-  EXPECT_LT(highest, 1.0f);
-  EXPECT_EQ(highest, 16777215.0f / 16777216.0f);
+  EXPECT_LT(lowest, 1e-5f);
+  EXPECT_GT(highest, 1.0f - 1e-5f);
 }
 
 TEST(Random, WholeNumbersFromOneToSixAreEvenlySpread) {

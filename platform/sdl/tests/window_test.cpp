@@ -129,6 +129,74 @@ TEST_F(WindowTest, EveryFrameSizeShowsAt4x3SharpBetweenBlackBars) {
   }
 }
 
+// A frame whose four edges have four colours of their own around a white inside: sampling past
+// an edge (wrapping round to the opposite side, an uncleared target, a shifted texel grid) shows
+// as a wrong colour on the picture's edge rows and columns.
+Frame edged_frame(Size size) {
+  Frame f;
+  f.width = size.w;
+  f.height = size.h;
+  f.pixels.assign(static_cast<size_t>(size.w) * static_cast<size_t>(size.h), 15);
+  f.palette[1] = {0, 0, 170};
+  f.palette[2] = {0, 170, 0};
+  f.palette[4] = {170, 0, 0};
+  f.palette[14] = {255, 255, 85};
+  f.palette[15] = {255, 255, 255};
+  auto put = [&f](int x, int y, uint8_t c) {
+    f.pixels[static_cast<size_t>(y) * static_cast<size_t>(f.width) + static_cast<size_t>(x)] = c;
+  };
+  for (int y = 0; y < size.h; ++y) put(0, y, 2), put(size.w - 1, y, 14);  // left green, right yellow
+  for (int x = 0; x < size.w; ++x) put(x, 0, 1), put(x, size.h - 1, 4);   // top blue, bottom red
+  return f;
+}
+
+TEST_F(WindowTest, PictureEdgesShowTheFrameEdgesAndNothingBeyond) {
+  struct Case {
+    Size frame;
+    Size window;
+  };
+  const Case cases[] = {
+      {{640, 200}, {640, 480}},  {{320, 200}, {640, 480}},  {{640, 400}, {640, 480}},
+      {{640, 200}, {1000, 600}}, {{320, 200}, {600, 700}},  {{640, 200}, {701, 519}},
+      {{320, 200}, {1280, 960}}, {{640, 400}, {1920, 1080}}, {{640, 200}, {768, 576}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.frame.w) + "x" + std::to_string(c.frame.h) + " in " +
+                 std::to_string(c.window.w) + "x" + std::to_string(c.window.h));
+    ViewOptions options;
+    options.title = "window test";
+    options.place = WindowPlace{0, 0, c.window.w, c.window.h};
+    SdlView view(options);
+    Frame frame = edged_frame(c.frame);
+    Shot shot = draw_and_read(view, frame);
+    ASSERT_EQ(shot.size, c.window);
+    const Rect p = letterbox_4x3(c.window.w, c.window.h);
+    // Leave out the corners, where two edges meet within one frame pixel.
+    const int skip_x = p.w / c.frame.w + 2, skip_y = p.h / c.frame.h + 2;
+    const struct {
+      const char* edge;
+      int x0, y0, dx, dy, steps;
+      uint32_t colour;
+    } edges[] = {
+        {"top", p.x + skip_x, p.y, 1, 0, p.w - 2 * skip_x, argb(frame.palette[1])},
+        {"bottom", p.x + skip_x, p.y + p.h - 1, 1, 0, p.w - 2 * skip_x, argb(frame.palette[4])},
+        {"left", p.x, p.y + skip_y, 0, 1, p.h - 2 * skip_y, argb(frame.palette[2])},
+        {"right", p.x + p.w - 1, p.y + skip_y, 0, 1, p.h - 2 * skip_y, argb(frame.palette[14])},
+    };
+    for (const auto& e : edges) {
+      int wrong = 0, first_x = -1, first_y = -1;
+      uint32_t first = 0;
+      for (int i = 0; i < e.steps; ++i) {
+        uint32_t px = shot.at(e.x0 + i * e.dx, e.y0 + i * e.dy);
+        if (px == e.colour) continue;
+        if (wrong++ == 0) first = px, first_x = e.x0 + i * e.dx, first_y = e.y0 + i * e.dy;
+      }
+      EXPECT_EQ(wrong, 0) << e.edge << " edge: " << std::hex << first << " at " << std::dec
+                          << first_x << "," << first_y << " instead of " << std::hex << e.colour;
+    }
+  }
+}
+
 // Records what reaches the machine.
 struct Keys : KeyReceiver {
   std::vector<std::string> log;
@@ -154,6 +222,8 @@ int64_t wall_ns() {
 }
 
 // Runs the backend for `ms` of virtual time moving at real speed.
+// A backend behind real time catches up by up to 20 ms without reading events, so a run that
+// must see an event lasts longer than that.
 bool run_for(Backend& backend, int64_t& virtual_ns, int ms, Keys& keys,
              const std::function<Frame()>& render) {
   int64_t end = virtual_ns + ms * 1'000'000LL;
@@ -179,7 +249,7 @@ TEST_F(WindowTest, KeysArriveAndHeldKeysAreLetGoWhenSuspended) {
   int64_t v = 0;
   ASSERT_TRUE(run_for(*backend, v, 20, keys, render));
   push_key(SDL_KEYDOWN, SDL_SCANCODE_UP, SDLK_UP);
-  ASSERT_TRUE(run_for(*backend, v, 10, keys, render));
+  ASSERT_TRUE(run_for(*backend, v, 100, keys, render));
   EXPECT_EQ(keys.log, (std::vector<std::string>{"down 72 82"}));
 
   backend->suspend();
@@ -190,7 +260,7 @@ TEST_F(WindowTest, KeysArriveAndHeldKeysAreLetGoWhenSuspended) {
   // A jump of the virtual clock while another program ran does not make the window sleep.
   v += 60'000'000'000LL;
   auto before = std::chrono::steady_clock::now();
-  ASSERT_TRUE(run_for(*backend, v, 10, keys, render));
+  ASSERT_TRUE(run_for(*backend, v, 100, keys, render));
   EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
   EXPECT_EQ(keys.log, (std::vector<std::string>{"down 72 82", "up 82"}));
 }
@@ -227,7 +297,7 @@ TEST_F(WindowTest, ClosingTheWindowEndsSync) {
       if (e.window.windowID == 0) e.window.windowID = SDL_GetWindowID(SDL_GetMouseFocus());
     }
     SDL_PushEvent(&e);
-    EXPECT_FALSE(run_for(*backend, v, 10, keys, render)) << type;
+    EXPECT_FALSE(run_for(*backend, v, 100, keys, render)) << type;
     EXPECT_FALSE(backend->sync(v + 1, render, keys));  // and stays closed
   }
 }

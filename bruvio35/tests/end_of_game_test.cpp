@@ -1,0 +1,97 @@
+// The high-score table and the play-again prompt on a headless machine fed by a script.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "bruvio35/procedures.h"
+#include "platform/error.h"
+#include "platform/machine.h"
+#include "platform/pc.h"
+
+namespace bruvio35 {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EndOfGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "bruvio35_end_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    directory_ = pattern;
+    previous_ = fs::current_path();
+    for (const char* name : {"brpres.grf", "score.max"})
+      fs::copy_file(fs::path(BRUVIO35_GAME_DIR) / name, directory_ / name);
+    fs::current_path(directory_);
+    M = Module35{};
+  }
+  void TearDown() override {
+    machine_.reset();
+    fs::current_path(previous_);
+    fs::remove_all(directory_);
+    M = Module35{};
+  }
+  void start(const std::string& script) {
+    machine_.reset();
+    std::ofstream("end.script") << script;
+    vpc::Settings settings;
+    settings.headless = true;
+    settings.clock_start = "2024-03-10 12:00:00";
+    settings.script_path = "end.script";
+    settings.audio = "none";
+    machine_ = std::make_unique<vpc::Machine>(settings);
+  }
+  static std::string bytes_of(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  fs::path directory_, previous_;
+  std::unique_ptr<vpc::Machine> machine_;
+};
+
+TEST_F(EndOfGame, TableTakesOnlyANameThenSAndWritesTheReplayRecord) {
+  // Esc and a lone character with Enter do nothing; "x" at the question is ignored.
+  start("key Esc \"a\" Enter \"b\" Enter \"x\" \"s\"\nwait 60000\n");
+  M.BEP2_i = 1;
+  M.PUNTI_i = 1400;  // ties the fourth place: below it
+  SELEZ(M.PUNTI_i, M.NOME_s, M.SCORE_s, M.SOU_i, M.SBL_i);
+  EXPECT_EQ(M.RESE_i, 1);
+  EXPECT_EQ(bytes_of("rese.tmp"), "\" 1\",\" 1\"\r\n");
+  EXPECT_EQ(bytes_of("score.max"),
+            "\"Bruvio\",\" 2400\"\r\n\"Nonno\",\" 2000\"\r\n\"Mostro\",\" 1700\"\r\n"
+            "\"Lucia\",\" 1400\"\r\n\"ab\",\" 1400\"\r\n\"Pippo\",\" 1100\"\r\n"
+            "\"Anna\",\" 800\"\r\n\"Gigi\",\" 500\"\r\n");
+}
+
+TEST_F(EndOfGame, PlayAgainAnswers) {
+  struct Case {
+    const char* keys;
+    bool returns;
+  };
+  const Case cases[] = {{"\"x\" Enter \"S\"", true}, {"\"s\"", true}, {"\"q\" \"n\"", false}, {"\"N\"", false}};
+  for (const Case& c : cases) {
+    start(std::string("key ") + c.keys + "\nwait 2000\n");
+    M = Module35{};
+    vpc::screen(vpc::Mode::Ega640);
+    bool returned = false;
+    try {
+      RIGIOCA(M.SOU_i, M.GI_s, M.SBL_i);
+      returned = true;
+    } catch (const vpc::ProgramEnd&) {
+    }
+    EXPECT_EQ(returned, c.returns) << c.keys;
+    if (c.returns) {
+      EXPECT_EQ(M.RESE_i, 1);
+      EXPECT_EQ(bytes_of("rese.tmp"), "\" 1\",\" 0\"\r\n");
+    }
+    fs::remove("rese.tmp");
+  }
+}
+
+}  // namespace
+}  // namespace bruvio35

@@ -1,0 +1,124 @@
+// The program itself, headless and scripted, in a copy of its built game directory: the
+// processor menu's keys and files, and a run from the menu through the credits and the title
+// into a game and back to the title.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgramRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "bruvio35_run_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    directory_ = pattern;
+    for (const auto& entry : fs::directory_iterator(BRUVIO35_GAME_DIR))
+      fs::copy_file(entry.path(), directory_ / entry.path().filename());
+  }
+  void TearDown() override { fs::remove_all(directory_); }
+
+  // Runs the program with the script's text; its exit status.
+  int run(const std::string& script) {
+    put("run.script", script);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (::chdir(directory_.c_str()) != 0) ::_exit(100);
+      ::setenv("VPC_VIDEO", "headless", 1);
+      ::setenv("VPC_AUDIO", "none", 1);
+      ::setenv("VPC_CLOCK", "2024-03-10 12:00:00", 1);
+      ::setenv("VPC_SCRIPT", "run.script", 1);
+      ::execl(BRUVIO35_PROGRAM, BRUVIO35_PROGRAM, static_cast<char*>(nullptr));
+      ::_exit(101);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  void put(const std::string& name, const std::string& bytes) {
+    std::ofstream(directory_ / name, std::ios::binary) << bytes;
+  }
+  std::optional<std::string> bytes_of(const std::string& name) {
+    std::ifstream in(directory_ / name, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  fs::path directory_;
+};
+
+TEST_F(ProgramRun, ProcessorMenuKeysAndFiles) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> stored;  // "proce.tip" before the run
+    const char* keys;
+    std::optional<std::string> proce;   // after it
+    std::optional<std::string> rese;
+  };
+  const Case cases[] = {
+      {"Enter keeps the slow machine", std::nullopt, "Enter", "\" 0\"\r\n", std::nullopt},
+      {"down chooses the fast machine", std::nullopt, "Down Enter", "\" 1\"\r\n", std::nullopt},
+      {"down stops at the last line", std::nullopt, "Down Down Enter", "\" 1\"\r\n", std::nullopt},
+      {"up comes back", std::nullopt, "Down Up Up Enter", "\" 0\"\r\n", std::nullopt},
+      {"capital P and H act as arrows", std::nullopt, "\"P\" \"H\" \"P\" Enter", "\" 1\"\r\n", std::nullopt},
+      {"other keys are ignored", std::nullopt, "\"x\" Space Enter", "\" 0\"\r\n", std::nullopt},
+      {"the setup's bare 1 preselects the fast machine", "1\r\n", "Enter", "\" 1\"\r\n", std::nullopt},
+      {"this menu's quoted 1 preselects it too", "\" 1\"\r\n", "Enter", "\" 1\"\r\n", std::nullopt},
+      {"Esc resets the replay file and leaves the choice", "1\r\n", "Esc", "1\r\n", "\"0\",\"0\"\r\n"},
+  };
+  for (const Case& c : cases) {
+    fs::remove(directory_ / "proce.tip");
+    fs::remove(directory_ / "rese.tmp");
+    if (c.stored) put("proce.tip", *c.stored);
+    const int status = run(std::string("until-text \"conferma\" 5000\nkey ") + c.keys + "\nwait 1500\nquit\n");
+    EXPECT_EQ(status, 0) << c.what;
+    EXPECT_EQ(bytes_of("proce.tip"), c.proce) << c.what;
+    EXPECT_EQ(bytes_of("rese.tmp"), c.rese) << c.what;
+  }
+}
+
+TEST_F(ProgramRun, FromTheMenuThroughCreditsAndTitleIntoAGameAndBack) {
+  const int status = run(R"(until-text "conferma" 5000
+key Enter
+until-text "Premi un tasto..." 10000
+shot credits.png
+key Space
+until-text "sperto" 10000
+wait 6000
+shot title.png
+key "P" "E" "p"
+until-text "iniziare:" 10000
+text legend.txt
+key Space
+until-text "Schema globale" 15000
+wait 2000
+shot game.png
+key "r"
+until-text "sperto" 15000
+text title_again.txt
+key Esc
+wait 3000
+)");
+  EXPECT_EQ(status, 0);
+  for (const char* shot : {"credits.png", "title.png", "game.png"}) EXPECT_TRUE(fs::exists(directory_ / shot)) << shot;
+  EXPECT_NE(bytes_of("legend.txt")->find("Tasti da utilizzare:"), std::string::npos);
+  // The reset key leads back to the title without the credits page (a credits page would wait
+  // for its key and the script would time out); Esc there ends the program after the replay
+  // file's reset.
+  EXPECT_NE(bytes_of("title_again.txt")->find("rincipiante"), std::string::npos);
+  EXPECT_EQ(bytes_of("rese.tmp"), "\"0\",\"0\"\r\n");
+  EXPECT_EQ(bytes_of("proce.tip"), "\" 0\"\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+// Runs the built program headless in a directory with a script, as a player's run would go,
+// and reads back the screenshots it wrote.
+#pragma once
+
+#include <png.h>
+#include <csetjmp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/picture.h"
+
+namespace bruvio72::testing {
+
+struct RunResult {
+  int status = -1;
+  std::string error_output;
+};
+
+// Runs `program` in `dir` with the script (no script when empty), no sound and a fixed clock.
+inline RunResult run_headless(const std::filesystem::path& program, const std::filesystem::path& dir,
+                              const std::filesystem::path& script) {
+  const std::filesystem::path error_file = dir / "stderr.log";
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::chdir(dir.c_str()) != 0) ::_exit(126);
+    std::FILE* err = std::freopen(error_file.c_str(), "w", stderr);
+    if (err == nullptr) ::_exit(126);
+    ::setenv("VPC_VIDEO", "headless", 1);
+    ::setenv("VPC_AUDIO", "none", 1);
+    ::setenv("VPC_CLOCK", "2024-03-01 12:00:00", 1);
+    if (script.empty()) ::unsetenv("VPC_SCRIPT");
+    else ::setenv("VPC_SCRIPT", script.c_str(), 1);
+    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  RunResult result;
+  int status = 0;
+  if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) result.status = WEXITSTATUS(status);
+  std::ifstream in(error_file);
+  result.error_output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return result;
+}
+
+// A screenshot's colour numbers.
+struct Shot {
+  int width = 0, height = 0;
+  std::vector<uint8_t> pixels;
+  int at(int x, int y) const { return pixels.at(static_cast<std::size_t>(y * width + x)); }
+};
+
+// The colour numbers as stored: the palette indices of an 8-bit indexed PNG.
+inline Shot read_shot(const std::filesystem::path& file) {
+  std::FILE* in = std::fopen(file.c_str(), "rb");
+  if (in == nullptr) throw std::runtime_error("cannot open " + file.string());
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  Shot shot;
+  if (setjmp(png_jmpbuf(png)) == 0) {
+    png_init_io(png, in);
+    png_read_png(png, info, PNG_TRANSFORM_PACKING, nullptr);
+    shot.width = static_cast<int>(png_get_image_width(png, info));
+    shot.height = static_cast<int>(png_get_image_height(png, info));
+    png_bytepp rows = png_get_rows(png, info);
+    for (int y = 0; y < shot.height; ++y) shot.pixels.insert(shot.pixels.end(), rows[y], rows[y] + shot.width);
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::fclose(in);
+  if (shot.pixels.empty()) throw std::runtime_error("cannot decode " + file.string());
+  return shot;
+}
+
+// A picture file of the 16-colour modes, decoded.
+inline Shot read_picture(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::vector<uint16_t> words = vpc::words_from_bytes(vpc::memory_image_data(bytes));
+  const vpc::BlockFormat format = vpc::BlockFormat::sixteen_colours();
+  Shot picture;
+  picture.width = vpc::block_width(words, format);
+  picture.height = vpc::block_height(words);
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x)
+      picture.pixels.push_back(static_cast<uint8_t>(vpc::block_pixel(words, format, x, y)));
+  return picture;
+}
+
+// True when `picture` stands on the shot with its top-left pixel at (x, y).
+inline bool shows(const Shot& shot, const Shot& picture, int x, int y) {
+  for (int py = 0; py < picture.height; ++py)
+    for (int px = 0; px < picture.width; ++px)
+      if (shot.at(x + px, y + py) != picture.at(px, py)) return false;
+  return true;
+}
+
+// Line `row` (from 1) of a text grid the script wrote.
+inline std::string text_row(const std::filesystem::path& file, int row) {
+  std::ifstream in(file);
+  std::string line;
+  for (int n = 1; n <= row && std::getline(in, line); ++n) {
+  }
+  return line;
+}
+
+}  // namespace bruvio72::testing

@@ -1,0 +1,145 @@
+// Two scripted headless runs in one copy of the game directory: the first plays board 1, saves
+// the game and quits; the second resumes it from the saved-games menu and plays on. Done twice,
+// it gives the same screenshots.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int run_headless(const fs::path& directory, const char* script, const char* clock) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::chdir(directory.c_str()) != 0) ::_exit(100);
+    ::setenv("VPC_VIDEO", "headless", 1);
+    ::setenv("VPC_AUDIO", "none", 1);
+    ::setenv("VPC_CLOCK", clock, 1);
+    ::setenv("VPC_SCRIPT", script, 1);
+    ::execl(BRUVIO72_PROGRAM, BRUVIO72_PROGRAM, static_cast<char*>(nullptr));
+    ::_exit(101);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+constexpr const char* kSaveAndQuit =
+    "until-text \"Premi un tasto...\"\n"
+    "key Space\n"
+    "until-text \"Schema:\"\n"
+    "wait 3000\n"
+    "key Enter\n"
+    "until-text \"Energia:\" 120000\n"
+    "wait 2000\n"
+    "hold Right 1500\n"
+    "wait 1000\n"
+    "key \"s\"\n"
+    "until-text \"Partita salvata!!\"\n"
+    "shot saved.png\n"
+    "text saved.txt\n"
+    "wait 500\n"
+    "key Esc\n"
+    "until-text \"Sicuro di voler uscire? (S/N):\"\n"
+    "shot question.png\n"
+    "key \"s\"\n"
+    "until-text \"Bruvio !!!.......\"\n"
+    "shot farewell.png\n"
+    "text farewell.txt\n";
+
+constexpr const char* kResumeAndPlayOn =
+    "until-text \"Premi un tasto...\"\n"
+    "key Space\n"
+    "until-text \"Schema:\"\n"
+    "wait 3000\n"
+    "key \"P\"\n"
+    "wait 3000\n"
+    "shot menu.png\n"
+    "key Enter\n"
+    "until-text \"Energia:\" 120000\n"
+    "wait 2000\n"
+    "shot resumed.png\n"
+    "text resumed.txt\n"
+    "hold Down 1500\n"
+    "hold Right 3000\n"
+    "wait 1000\n"
+    "shot played_on.png\n"
+    "text played_on.txt\n"
+    "quit\n";
+
+fs::path prepared_game(const char* name) {
+  std::string pattern = (fs::temp_directory_path() / (std::string(name) + "_XXXXXX")).string();
+  if (::mkdtemp(pattern.data()) == nullptr) return {};
+  const fs::path directory = pattern;
+  fs::copy(BRUVIO72_GAME_DIR, directory, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  for (const auto& entry : fs::directory_iterator(directory)) {
+    const std::string file = entry.path().filename().string();
+    if (file == "rese.tmp" || file == "schemi.tip" || file.rfind("salva", 0) == 0 || file.rfind("parti", 0) == 0)
+      fs::remove(entry.path());
+  }
+  std::ofstream(directory / "proce.tip", std::ios::binary) << "0\r\n";
+  std::ofstream(directory / "one.script") << kSaveAndQuit;
+  std::ofstream(directory / "two.script") << kResumeAndPlayOn;
+  return directory;
+}
+
+std::size_t records(const std::string& text) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++n;
+  return n;
+}
+
+TEST(ScriptedSave, SavesQuitsResumesFromTheMenuAndPlaysOn) {
+  const fs::path game = BRUVIO72_GAME_DIR;
+  for (const char* needed : {"schema.dt", "score.max", "vuoto.grh", "frec2.grh", "menupa.grh", "sc1.grh"})
+    if (!fs::exists(game / needed)) GTEST_SKIP() << "the game directory has no " << needed << " yet";
+  const fs::path first = prepared_game("scripted_save_a"), second = prepared_game("scripted_save_b");
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(second.empty());
+  for (const fs::path& directory : {first, second}) {
+    ASSERT_EQ(run_headless(directory, "one.script", "2023-04-02 10:00:00"), 0);
+    ASSERT_EQ(run_headless(directory, "two.script", "2023-04-02 11:00:00"), 0);
+  }
+
+  // The quit: the slot's three files, the small files, the farewell.
+  const std::string saved = read_file(first / "salva1.dt");
+  EXPECT_EQ(records(saved), 34u);
+  const std::string record = saved.substr(saved.rfind('"') + 3);
+  EXPECT_EQ(std::count(record.begin(), record.end(), ','), 40) << record;
+  EXPECT_EQ(fs::file_size(first / "salva1.grh"), 7u + 7228u);
+  EXPECT_EQ(fs::file_size(first / "parti1.grh"), 7u + 6000u);
+  EXPECT_EQ(read_file(first / "rese.tmp"), "0,0\r\n");
+  EXPECT_EQ(read_file(first / "schemi.tip"), "\" 1\",\" 1\",1\r\n");
+  EXPECT_EQ(read_file(first / "farewell.txt").substr(0, 43), "Grazie per aver giocato a Bruvio !!!.......");
+
+  // The resume stands where the save stood, and the game goes on from there.
+  const std::string at_save = read_file(first / "saved.txt"), resumed = read_file(first / "resumed.txt");
+  for (const char* panel : {"Schema: 1 ", "Energia:150 Cal.", "Riempimento:0 Kg"}) {
+    EXPECT_NE(at_save.find(panel), std::string::npos) << panel;
+    EXPECT_NE(resumed.find(panel), std::string::npos) << panel;
+  }
+  EXPECT_NE(read_file(first / "played_on.txt"), resumed);
+  EXPECT_EQ(read_file(first / "salva1.dt"), saved) << "playing on saves nothing";
+
+  for (const char* shot : {"saved.png", "question.png", "farewell.png", "menu.png", "resumed.png", "played_on.png"}) {
+    ASSERT_TRUE(fs::exists(first / shot)) << shot;
+    EXPECT_EQ(read_file(first / shot), read_file(second / shot)) << shot;
+  }
+  fs::remove_all(first);
+  fs::remove_all(second);
+}
+
+}  // namespace
