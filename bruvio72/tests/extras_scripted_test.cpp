@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include "bruvio72/tests/program_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -84,11 +86,7 @@ quit
 )";
 
 fs::path prepared_game(const char* name) {
-  std::string pattern = (fs::temp_directory_path() / (std::string(name) + "_XXXXXX")).string();
-  if (::mkdtemp(pattern.data()) == nullptr) return {};
-  const fs::path directory = pattern;
-  fs::copy(BRUVIO72_GAME_DIR, directory, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  fs::remove(directory / "rese.tmp");
+  const fs::path directory = bruvio72::testing::fresh_game_copy(BRUVIO72_GAME_DIR, name);
   std::ofstream(directory / "proce.tip", std::ios::binary) << "0\r\n";
   // Board 4 chosen, every board unlocked, theme 1.
   std::ofstream(directory / "schemi.tip", std::ios::binary) << "\" 4\",\" 8\",1\r\n";
