@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bruvio72/module.h"
+#include "shared/score_table.h"
 
 namespace bruvio72 {
 
@@ -57,28 +58,15 @@ std::vector<LegendItem> legend_items(int16_t SCHEMI_i);
 
 // ---- high-score table ----
 
-// A score's numeric value: the number its text begins with, 0 when it does not begin with one.
-double score_number(std::string_view score_text);
-// Nine bubble passes over places 1 to 9; only a strictly greater score moves up.
-void sort_table(ScoreColumn& NOME_s, ScoreColumn& SCORE_s);
-// Colour of the row of place N.
-int place_colour(int N);
-
-// The name entry: the name typed so far and its length.
-struct NameEntry {
-  std::string SOM_s;
-  int16_t L_i = 0;
-};
-enum class NameAction { Ignored, Typed, Erased, Escape, Accept };
-// What one key did; `column` and `shown` tell what to print on the name field's row
-// (Typed: the character at the cursor; Erased: a dot where the cursor stood).
-struct NameKeyEffect {
-  NameAction action = NameAction::Ignored;
-  int column = 0;
-  char shown = 0;
-};
-constexpr int kNameFieldColumn = 16;
-NameKeyEffect name_entry_key(NameEntry& entry, std::string_view key);
+// The table's rules and name entry, shared with the older editions.
+using shared::kNameFieldColumn;
+using shared::name_entry_key;
+using shared::NameAction;
+using shared::NameEntry;
+using shared::NameKeyEffect;
+using shared::place_colour;
+using shared::score_number;
+using shared::sort_table;
 
 // ---- end of a game ----
 

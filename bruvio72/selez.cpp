@@ -10,23 +10,13 @@ namespace bruvio72 {
 
 namespace {
 
+using shared::print_place;
+
 constexpr int kNameRow = 20;
 
 void print_at(int row, int column, std::string_view text) {
   vpc::locate(row, column);
   vpc::print(text);
-}
-
-void print_place(int N, const std::string& name, const std::string& score) {
-  vpc::color(place_colour(N));
-  vpc::locate(N + 5, 7);
-  vpc::print(vpc::str(N));
-  vpc::print("\xf8 ");
-  vpc::print(name);
-  vpc::locate(N + 5, 28 - static_cast<int>(score.size()));
-  vpc::print(score);
-  vpc::locate(N + 5, 29);
-  vpc::print_line("Punti");
 }
 
 void draw_ground() {

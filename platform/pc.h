@@ -83,6 +83,10 @@ float rnd();                   // uniform in [0, 1)
 // ---- Files (current directory, names matched ignoring case) ----------------------------------
 
 bool file_exists(std::string_view name);
+// The command "ren FROM TO": a plain name of the current directory to another, or "*.EXT" to
+// "*.EXT2" for every file with that extension. A missing file or a name already taken is
+// skipped without a message, as the command interpreter would go on.
+void rename_files(std::string_view from, std::string_view to);
 
 // A sequential text file opened for reading, by the system's record rules.
 class TextInput {

@@ -20,6 +20,20 @@ ReplayRecord read_replay_file() {
   return record;
 }
 
+void write_replay_texts(std::string_view RESE_s, std::string_view BEP2_s) {
+  vpc::TextOutput file(kReplayFile);
+  file.item(RESE_s).item(BEP2_s).end_record();
+  file.close();
+}
+
+ReplayTexts read_replay_texts() {
+  vpc::TextInput file(kReplayFile);
+  ReplayTexts texts;
+  texts.RESE_s = file.read_string();
+  texts.BEP2_s = file.read_string();
+  return texts;
+}
+
 int16_t read_processor_choice() {
   vpc::TextInput file(kProcessorFile);
   return file.read_int();
@@ -29,6 +43,17 @@ void write_processor_choice(int16_t PROC_i) {
   vpc::TextOutput file(kProcessorFile);
   file.item(PROC_i).end_record();
   file.close();
+}
+
+void write_processor_text(std::string_view PROCE_s) {
+  vpc::TextOutput file(kProcessorFile);
+  file.item(PROCE_s).end_record();
+  file.close();
+}
+
+std::string read_processor_text() {
+  vpc::TextInput file(kProcessorFile);
+  return file.read_string();
 }
 
 void write_board_choice(int16_t SCHEMI_i, int16_t MAMA_i, int16_t TIMAS_i) {
@@ -60,6 +85,8 @@ void write_score_file(const ScoreColumn& NOME_s, const ScoreColumn& SCORE_s) {
   file.close();
 }
 
-int16_t score_value(std::string_view score_text) { return vpc::cint(vpc::val(score_text)); }
+int16_t text_value(std::string_view text) { return vpc::cint(vpc::val(text)); }
+
+int16_t score_value(std::string_view score_text) { return text_value(score_text); }
 
 }  // namespace shared

@@ -27,11 +27,24 @@ struct ReplayRecord {
 // Reads the two items; the caller tests that the file exists.
 ReplayRecord read_replay_file();
 
+// Edition 3.5 writes the same records as quoted texts (" 1"," 0") and reads every field as a
+// text item, taking its numeric value (text_value), so it reads the bare numbers alike.
+void write_replay_texts(std::string_view RESE_s, std::string_view BEP2_s);
+struct ReplayTexts {
+  std::string RESE_s;
+  std::string BEP2_s;
+};
+// Reads the two text items; the caller tests that the file exists.
+ReplayTexts read_replay_texts();
+
 // ---- "proce.tip": one bare integer, 0 slow machine, 1 fast machine ----
 
 // Reads one integer item; a missing file is "File not found", quoted or other text reads as 0.
 int16_t read_processor_choice();
 void write_processor_choice(int16_t PROC_i);
+// Edition 3.5's form: one quoted text; the reader takes one text item ("File not found" when missing).
+void write_processor_text(std::string_view PROCE_s);
+std::string read_processor_text();
 
 // ---- "schemi.tip": selected board and highest unlocked board as number texts, then the theme ----
 
@@ -50,7 +63,10 @@ BoardChoice read_board_choice();
 using ScoreColumn = std::array<std::string, 10>;
 void read_score_file(ScoreColumn& NOME_s, ScoreColumn& SCORE_s);
 void write_score_file(const ScoreColumn& NOME_s, const ScoreColumn& SCORE_s);
-// The number a score text begins with, rounded to an integer; text without a number is 0.
+// The number a text begins with (leading blanks skipped), rounded to an integer; a text that
+// does not begin with a number is 0.
+int16_t text_value(std::string_view text);
+// The same for a score text.
 int16_t score_value(std::string_view score_text);
 
 }  // namespace shared

@@ -29,15 +29,23 @@ void write_bytes(const fs::path& p, const std::vector<uint8_t>& bytes) {
   if (!out) throw std::runtime_error(p.string() + ": cannot write");
 }
 
+// The files of a source folder; a folder the edition does not have gives none.
+std::vector<fs::directory_entry> entries(const fs::path& folder) {
+  std::vector<fs::directory_entry> out;
+  if (!fs::is_directory(folder)) return out;
+  for (const auto& e : fs::directory_iterator(folder)) out.push_back(e);
+  return out;
+}
+
 void build(const fs::path& src, const fs::path& dst) {
   fs::create_directories(dst);
-  for (const auto& e : fs::directory_iterator(src / "pictures")) {
+  for (const auto& e : entries(src / "pictures")) {
     if (e.path().extension() != ".xpm") continue;
     const auto pic = assets::read_xpm(e.path());
     const std::string ext = pic.colours == 256 ? ".grf" : ".grh";
     write_bytes(dst / (e.path().stem().string() + ext), assets::picture_file(pic));
   }
-  for (const auto& e : fs::directory_iterator(src / "boards")) {
+  for (const auto& e : entries(src / "boards")) {
     if (e.path().extension() != ".dt") continue;
     const std::string text = read_text(e.path());
     const auto rows = assets::board_rows(text);
@@ -46,12 +54,12 @@ void build(const fs::path& src, const fs::path& dst) {
     write_bytes(dst / (base + ".grh"), assets::picture_file(assets::overview_picture(rows)));
     write_bytes(dst / (base + "c.grh"), assets::picture_file(assets::legend_picture(rows)));
   }
-  for (const auto& e : fs::directory_iterator(src / "blocks")) {
+  for (const auto& e : entries(src / "blocks")) {
     if (e.path().extension() != ".txt") continue;
     write_bytes(dst / (e.path().stem().string() + ".mtx"),
                 assets::block_picture_file(assets::board_rows(read_text(e.path()))));
   }
-  for (const auto& e : fs::directory_iterator(src / "data"))
+  for (const auto& e : entries(src / "data"))
     fs::copy_file(e.path(), dst / e.path().filename(), fs::copy_options::overwrite_existing);
 }
 

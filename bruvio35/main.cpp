@@ -1,0 +1,5 @@
+// Edition 3.5 of the game.
+#include "bruvio35/procedures.h"
+#include "platform/machine.h"
+
+int main() { return vpc::run_program("bruvio35", [] { bruvio35::BRUVIO35(); }); }

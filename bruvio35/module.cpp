@@ -1,0 +1,7 @@
+#include "bruvio35/module.h"
+
+namespace bruvio35 {
+
+Module35 M;
+
+}  // namespace bruvio35

@@ -1,0 +1,53 @@
+// Every procedure of edition 3.5. Arguments are passed by reference, as the program passes
+// them; many procedures return their results by changing them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "bruvio35/module.h"
+
+namespace bruvio35 {
+
+// ---- main loop, processor menu, small files ----
+void BRUVIO35();  // the main program: the processor menu, then games for ever
+void PROCESS(int16_t& BEP_i);
+// Replaces "rese.tmp" with the two quoted texts "0","0".
+void FILEZERO();
+// Replaces "rese.tmp" with the number texts of RESE_i and BEP2_i, quoted (" 1"," 0").
+void write_replay_record();
+
+// ---- built-in board ----
+using shared::LETTURA;
+
+// ---- title screen ----
+void PRESENTA(BlockRows& TOPO_s, BlockRows& DTO_s, int16_t& UU_i, int16_t& GE_i, int16_t& EXTR_i,
+              int16_t& SBL_i);
+
+// ---- play of a board ----
+void GIOCO(Board& VAR_s, DirectionSteps& XX_f, DirectionSteps& YY_f, int16_t& SCORE_i,
+           int16_t& PUNTI_i, int16_t& UU_i, int16_t& GE_i, int16_t& EXTR_i, int16_t& SOU_i,
+           int16_t& SBL_i);
+
+// ---- high-score table, play-again prompt, closing picture ----
+void SELEZ(int16_t& PUNTI_i, ScoreColumn& NOME_s, ScoreColumn& SCORE_s, int16_t& SOU_i,
+           int16_t& SBL_i);
+void RIGIOCA(int16_t& SOU_i, std::string& GI_s, int16_t& SBL_i);
+int16_t FINALE_i();
+
+// ---- sound-card menu and outside players (nothing sets SBL_i above 0) ----
+void SUONI(int16_t& SBL_i);
+// Runs the outside player M.SCHEDA_s with `switches` (" /q russo1") and waits for it.
+void run_outside_player(std::string_view switches);
+// The command "ren FROM TO" on names of the current directory: a plain name, or "*.EXT" for
+// every file with that extension. A failure is left unreported and the game goes on.
+void ren(std::string_view from, std::string_view to);
+// The three renames that give the players and the sound files their resting names, in the
+// order of each quitting path.
+void rename_back_after_game();    // "*.voc", "vplay.exe", "play.exe": the quit and SELEZ
+void rename_back_after_prompt();  // "vplay.exe", "play.exe", "*.voc": RIGIOCA
+
+// ---- play ----
+
+}  // namespace bruvio35

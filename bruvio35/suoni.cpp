@@ -1,0 +1,117 @@
+// The sound-card menu and the outside sound players. Nothing in the program opens the menu, so
+// SBL_i stays 0 and every sound comes from the speaker; these paths are complete all the same.
+// The players and "ren" run without a shell, on names of the current directory only.
+#include <array>
+#include <string>
+
+#include "bruvio35/procedures.h"
+#include "platform/pc.h"
+#include "shared/small_files.h"
+
+namespace bruvio35 {
+
+namespace {
+
+constexpr std::string_view kSoundCardFile = "sound.cop";
+
+void print_line_at(int row, int column, std::string_view text) {
+  vpc::locate(row, column);
+  vpc::print_line(text);
+}
+
+void frame(int top, int bottom, const std::string& S_s) {
+  print_line_at(top, 32, "\xc9" + S_s + "\xbb");
+  for (int A_i = top + 1; A_i < bottom; ++A_i) {
+    print_line_at(A_i, 32, "\xba");
+    print_line_at(A_i, 52, "\xba");
+  }
+  print_line_at(bottom, 32, "\xc8" + S_s + "\xbc");
+}
+
+}  // namespace
+
+void SUONI(int16_t& SBL_i) {
+  vpc::cls();
+  const std::array<std::string, 3> SUO_s = {"PC Speaker.......", "Sound Blaster Pro", "Sound Blaster -16"};
+  const std::string S_s(19, '\xcd');
+  vpc::color(14);
+  print_line_at(4, 32, "- Scelta del suono -");
+  vpc::color(15);
+  frame(6, 14, S_s);
+  for (int i = 0; i < 3; ++i) print_line_at(8 + 2 * i, 34, SUO_s[static_cast<std::size_t>(i)]);
+  frame(16, 22, S_s);
+  vpc::color(14);
+  print_line_at(18, 34, "<  o  >=seleziona");
+  print_line_at(20, 36, "<  >=conferma");
+  vpc::color(10);
+  print_line_at(18, 35, "\x18");
+  print_line_at(18, 39, "\x19");
+  print_line_at(20, 37, "\x11\xd9");
+
+  std::string SUONO_s;
+  if (vpc::file_exists(kSoundCardFile)) {
+    vpc::TextInput file(kSoundCardFile);
+    SUONO_s = file.read_string();
+  }
+  int16_t SUON_i = shared::text_value(SUONO_s);
+  // Three lines: another stored number stands for the nearest one.
+  if (SUON_i < 0) SUON_i = 0;
+  if (SUON_i > 2) SUON_i = 2;
+  auto show = [&](int foreground, int background) {
+    vpc::color(foreground, background);
+    vpc::locate(2 * SUON_i + 8, 34);
+    vpc::print(SUO_s[static_cast<std::size_t>(SUON_i)]);
+  };
+  show(1, 15);
+  for (;;) {
+    std::string X_s = vpc::inkey();
+    if (X_s.empty()) continue;
+    if (X_s == "\r") break;
+    X_s = X_s.substr(X_s.size() - 1);
+    if (X_s == "P") {
+      show(15, 0);
+      if (SUON_i < 2) ++SUON_i;
+      show(1, 15);
+    } else if (X_s == "H") {
+      show(15, 0);
+      if (SUON_i > 0) --SUON_i;
+      show(1, 15);
+    }
+  }
+  // (The text cursor is off on this machine's screens already.)
+  SUONO_s = vpc::str(SUON_i);
+  {
+    vpc::TextOutput file(kSoundCardFile);
+    file.item(SUONO_s).end_record();
+    file.close();
+  }
+  SBL_i = SUON_i;
+  if (SBL_i > 0) {
+    ren("*.snd", "*.voc");
+    ren("sound.pch", "vplay.exe");
+    ren("sound2.pch", "play.exe");
+  }
+  if (SBL_i == 1) M.SCHEDA_s = "vplay";
+  if (SBL_i == 2) M.SCHEDA_s = "play";
+}
+
+void run_outside_player(std::string_view switches) {
+  if (M.SCHEDA_s.empty()) return;  // no player chosen: nothing to start
+  vpc::run_and_wait(M.SCHEDA_s + std::string(switches));
+}
+
+void ren(std::string_view from, std::string_view to) { vpc::rename_files(from, to); }
+
+void rename_back_after_game() {
+  ren("*.voc", "*.snd");
+  ren("vplay.exe", "sound.pch");
+  ren("play.exe", "sound2.pch");
+}
+
+void rename_back_after_prompt() {
+  ren("vplay.exe", "sound.pch");
+  ren("play.exe", "sound2.pch");
+  ren("*.voc", "*.snd");
+}
+
+}  // namespace bruvio35

@@ -1,0 +1,89 @@
+// The high-score table's rules, the row of a place, the name entry's keys and the farewell text.
+#include "shared/score_table.h"
+
+#include <utility>
+
+#include "platform/pc.h"
+
+namespace shared {
+
+double score_number(std::string_view score_text) { return vpc::val(score_text); }
+
+void sort_table(ScoreColumn& NOME_s, ScoreColumn& SCORE_s) {
+  for (int pass = 1; pass <= 9; ++pass) {
+    for (int E = 1; E <= 8; ++E) {
+      if (score_number(SCORE_s[E + 1]) > score_number(SCORE_s[E])) {
+        std::swap(SCORE_s[E], SCORE_s[E + 1]);
+        std::swap(NOME_s[E], NOME_s[E + 1]);
+      }
+    }
+  }
+}
+
+int place_colour(int N) {
+  if (N == 1) return 85;
+  if (N <= 3) return 99;
+  return 71;
+}
+
+void print_place(int N, const std::string& name, const std::string& score) {
+  vpc::color(place_colour(N));
+  vpc::locate(N + 5, 7);
+  vpc::print(vpc::str(N));
+  vpc::print("\xf8 ");
+  vpc::print(name);
+  vpc::locate(N + 5, 28 - static_cast<int>(score.size()));
+  vpc::print(score);
+  vpc::locate(N + 5, 29);
+  vpc::print_line("Punti");
+}
+
+// Backspace, Esc, Enter from two characters on, and the printable codes 48 to 122; at most
+// eleven characters are kept.
+NameKeyEffect name_entry_key(NameEntry& entry, std::string_view key) {
+  NameKeyEffect effect;
+  if (key.size() != 1) return effect;  // no key, or an extended key (character 0 and a scan code)
+  const int code = static_cast<unsigned char>(key[0]);
+  if (code == 8 && entry.L_i > 0) {
+    entry.SOM_s.pop_back();
+    effect = {NameAction::Erased, kNameFieldColumn + entry.L_i, '.'};
+    --entry.L_i;
+    return effect;
+  }
+  if (code == 27) return {NameAction::Escape, 0, 0};
+  if (code == 13 && entry.L_i >= 2) return {NameAction::Accept, 0, 0};
+  if (code >= 48 && code <= 122) {
+    effect = {NameAction::Typed, kNameFieldColumn + entry.L_i, key[0]};
+    ++entry.L_i;
+    if (entry.L_i < 12) {
+      entry.SOM_s += key[0];
+    } else {
+      entry.L_i = 11;
+    }
+  }
+  return effect;
+}
+
+// The display is cleared through the two-colour mode first.
+void farewell_screen(Farewell which, int16_t SOU_i) {
+  const bool after_table = which == Farewell::AfterTable;
+  vpc::screen(vpc::Mode::Text);
+  vpc::screen(vpc::Mode::Mono640);
+  vpc::screen(vpc::Mode::Text);
+  vpc::cls();
+  vpc::print("Grazie per aver giocato a ");
+  vpc::color(30);
+  vpc::print(after_table ? "Bruvio !!!" : "BRUVIO !!!");
+  if (after_table) {
+    vpc::color(7);
+    vpc::print_line(".......");
+  } else {
+    vpc::color(15);
+    vpc::print_line(".....");
+    vpc::color(7, 0);
+  }
+  if (SOU_i == 0) vpc::sound(3500, 0.3);
+  vpc::end_program();
+}
+
+}  // namespace shared

@@ -1,0 +1,43 @@
+// The high-score table as the three editions show it: scores compared as numbers, the stable
+// sort, the row of one place, the name entry's keys, and the farewell text after "N".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "shared/small_files.h"
+
+namespace shared {
+
+// A score's numeric value: the number its text begins with, 0 when it does not begin with one.
+double score_number(std::string_view score_text);
+// Nine bubble passes over places 1 to 9; only a strictly greater score moves up.
+void sort_table(ScoreColumn& NOME_s, ScoreColumn& SCORE_s);
+// Colour of the row of place N.
+int place_colour(int N);
+// Prints the row of place N in its colour: number, name, the score ending in column 27, "Punti".
+void print_place(int N, const std::string& name, const std::string& score);
+
+// The name entry: the name typed so far and its length.
+struct NameEntry {
+  std::string SOM_s;
+  int16_t L_i = 0;
+};
+enum class NameAction { Ignored, Typed, Erased, Escape, Accept };
+// What one key did; `column` and `shown` tell what to print on the name field's row
+// (Typed: the character at the cursor; Erased: a dot where the cursor stood).
+struct NameKeyEffect {
+  NameAction action = NameAction::Ignored;
+  int column = 0;
+  char shown = 0;
+};
+constexpr int kNameFieldColumn = 16;
+NameKeyEffect name_entry_key(NameEntry& entry, std::string_view key);
+
+// The two ways a game says goodbye after "N": after the high-score table (A) and after the
+// play-again prompt (B). Both end the program.
+enum class Farewell { AfterTable, AfterPrompt };
+[[noreturn]] void farewell_screen(Farewell which, int16_t SOU_i);
+
+}  // namespace shared
