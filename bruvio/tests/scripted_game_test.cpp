@@ -1,91 +1,49 @@
-// Headless scripted runs of both builds in a copy of the game directory whose eighth score is 0:
-// title, a first game that eats and starves, the high-score table with a name, play again, a
-// second game without points, the play-again prompt and "N". The screenshots stay beside the
-// test for looking at them; two runs give the same ones.
+// Headless scripted runs of both builds: title, a first game that eats and starves, the
+// high-score table with a name, play again, a second game without points, the play-again prompt
+// and "N". The screenshots stay beside the test for looking at them; two runs give the same ones.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
+#include "bruvio/tests/scripted_run.h"
 
+namespace bruvio::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-int run_headless(const char* program, const fs::path& directory, const char* clock) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (::chdir(directory.c_str()) != 0) ::_exit(100);
-    ::setenv("VPC_VIDEO", "headless", 1);
-    ::setenv("VPC_AUDIO", "none", 1);
-    ::setenv("VPC_CLOCK", clock, 1);
-    ::setenv("VPC_SCRIPT", "game.script", 1);
-    ::execl(program, program, static_cast<char*>(nullptr));
-    ::_exit(101);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// The start of a game: the later build waits for a key after its legend, the earlier one not.
-std::string start_of_game(bool earlier, const char* level, const char* overview) {
-  std::string s = std::string("until-text \"rincipiante\" 10000\nkey \"") + level +
-                  "\"\nuntil-text \"Schema globale\" 10000\nkey \"" + overview + "\"\n";
-  if (earlier) return s + "until-text \"Attendere prego\" 60000\nshot 02_legend.png\n";
-  return s + "until-text \"Premi un tasto\" 60000\nshot 02_legend.png\nkey Space\n";
-}
-
-fs::path prepared_game(const std::string& name, bool earlier) {
-  const fs::path directory = fs::current_path() / name;
-  fs::remove_all(directory);
-  fs::copy(BRUVIO_GAME_DIR, directory, fs::copy_options::recursive);
-  std::ofstream(directory / "score.max", std::ios::binary)
-      << "\"Bruvio\",\" 1500\"\r\n\"Mostro\",\" 1200\"\r\n\"Vecchio\",\" 1000\"\r\n\"Rita\",\" 800\"\r\n"
-         "\"Piero\",\" 600\"\r\n\"Elena\",\" 400\"\r\n\"Toni\",\" 250\"\r\n\"Bea\",\" 0\"\r\n";
-  // Items gather while the hero waits at the start; he walks down and right to what lies there,
-  // then stands still pressing Space (a key that moves nothing) until he starves.
-  std::ofstream(directory / "game.script")
-      << "until-text \"rincipiante\" 10000\nshot 01_title.png\n" << start_of_game(earlier, "p", "s")
-      << "wait 600000\nhold Down 1400\nhold Right 2500\nwait 200\nshot 03_eaten.png\ntext 03_eaten.txt\n"
-         "hold Space 150000\nuntil-text \"Inserisci\" 120000\nshot 04_table.png\n"
+// After the walk that ate: the hero starves, the table takes a name (Esc does not end the
+// entry), "S" plays again, the second game (the beginner's, with the overview) starves too and
+// the prompt takes "N".
+std::string rest_of_session(bool earlier) {
+  return std::string("shot 03_eaten.png\ntext 03_eaten.txt\n") + kStarve +
+         "until-text \"Inserisci\" 10000\nshot 04_table.png\n"
          "key \"Tester\" Esc Enter\nuntil-text \"ancora(S/N)\" 10000\nshot 05_table.png\ntext 05_table.txt\n"
-         "key \"s\"\n"
-      << start_of_game(earlier, "e", "c")
-      << "hold Space 150000\nuntil-text \"Ancora (S/N)\" 120000\nshot 06_prompt.png\ntext 06_prompt.txt\n"
-         "key \"n\"\nwait 500\n";
-  return directory;
+         "key \"s\"\n" +
+         start_of_game(earlier, "p", "c") + kStarve +
+         "until-text \"Ancora (S/N)\" 10000\nshot 06_prompt.png\ntext 06_prompt.txt\nkey \"n\"\nwait 500\n";
 }
 
 struct Build {
   const char* name;
   const char* program;
   bool earlier;
-  const char* clock;  // a start whose items lie on the hero's way
 };
 
 TEST(ScriptedGame, BothBuildsEatStarveEnterTheTableAndAskToPlayAgain) {
-  const Build builds[] = {{"later", BRUVIO_PROGRAM, false, "2024-05-01 10:03:40"},
-                          {"earlier", BRUVIO_EARLY_PROGRAM, true, "2024-05-01 10:03:40"}};
+  const Build builds[] = {{"later", BRUVIO_PROGRAM, false}, {"earlier", BRUVIO_EARLY_PROGRAM, true}};
   for (const Build& build : builds) {
     SCOPED_TRACE(build.name);
-    const fs::path first = prepared_game(std::string("scripted_") + build.name, build.earlier);
-    const fs::path second = prepared_game(std::string("scripted_") + build.name + "_again", build.earlier);
+    const std::string name = std::string("scripted_") + build.name;
+    const std::optional<EatingStart> start = find_eating_start(build.program, build.earlier, name + "_scout");
+    ASSERT_TRUE(start) << "no start of the game put food on the hero's way";
+    const std::string script = start->script + rest_of_session(build.earlier);
+    const fs::path first = prepared_game(name, script);
+    const fs::path second = prepared_game(name + "_again", script);
     // The earlier build starts "readme" at "N": missing here, that is "File not found" (status 1).
     const int expected = build.earlier ? 1 : 0;
-    ASSERT_EQ(run_headless(build.program, first, build.clock), expected);
-    ASSERT_EQ(run_headless(build.program, second, build.clock), expected);
+    ASSERT_EQ(run_headless(build.program, first, start->clock), expected) << start->clock;
+    ASSERT_EQ(run_headless(build.program, second, start->clock), expected) << start->clock;
 
-    EXPECT_NE(read_file(first / "03_eaten.txt").find("Punti"), std::string::npos);
+    const std::optional<int> eaten = shown_points(read_file(first / "03_eaten.txt"));
+    ASSERT_TRUE(eaten);
+    EXPECT_GT(*eaten, 0);
     const std::string table = read_file(first / "05_table.txt");
     EXPECT_NE(table.find("8\xC2\xB0 Tester"), std::string::npos) << table;  // Esc did not end the entry
     EXPECT_EQ(table.find("Bea"), std::string::npos) << table;
@@ -101,7 +59,9 @@ TEST(ScriptedGame, BothBuildsEatStarveEnterTheTableAndAskToPlayAgain) {
 }
 
 TEST(ScriptedGame, TheEarlierBuildHandsOverToReadmeAtN) {
-  const fs::path game = prepared_game("scripted_readme", true);
+  // A game that starves without points ends at the play-again prompt.
+  const fs::path game = prepared_game("scripted_readme", start_of_game(true, "p", "s") + kStarve +
+                                                             "until-text \"Ancora (S/N)\" 10000\nkey \"n\"\nwait 500\n");
   // A stand-in for the outside program: it leaves a mark and ends.
   std::ofstream(game / "readme") << "#!/bin/sh\necho started > readme.mark\n";
   fs::permissions(game / "readme", fs::perms::owner_all);
@@ -111,3 +71,4 @@ TEST(ScriptedGame, TheEarlierBuildHandsOverToReadmeAtN) {
 }
 
 }  // namespace
+}  // namespace bruvio::testing
