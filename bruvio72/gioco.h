@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bruvio72/module.h"
+#include "bruvio72/bombs_locals.h"
 #include "bruvio72/needs_locals.h"
 #include "bruvio72/surprise_locals.h"
 

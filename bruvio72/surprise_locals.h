@@ -1,4 +1,4 @@
-// The locals of one game that belong to the surprise box and to the bombs.
+// The locals of one game that belong to the surprise box.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +12,6 @@ struct SurpriseLocals {
   int16_t GRAMANG_i = 0;  // the drink's alcohol on a full one
   int16_t DISIN_i = 0;    // detox countdown
   int16_t FRUTAS_i = 0;   // fruit: 1 grapefruit, 2 apple
-};
-
-struct BombLocals {
-  int16_t POSIXB_i = 0, POSIYB_i = 0;  // corner cell of the next blast, kept between throws
-  int16_t MORMOST_i = 0;               // 1: the blast reached the creature
 };
 
 }  // namespace bruvio72

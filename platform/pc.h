@@ -37,6 +37,7 @@ void cls();
 void color(int foreground);          // text colour
 void color(int foreground, int background);
 void locate(int row, int column);    // text row 1-25, column 1-80 (1-40)
+void show_cursor(bool visible);      // the blinking text-mode cursor at the cursor position
 int cursor_row();
 int cursor_column();
 void print(std::string_view text);   // no line end
@@ -77,6 +78,7 @@ std::string wait_key();   // wait for one key
 float timer();                 // seconds since midnight of the virtual clock
 std::string date();            // "MM-DD-YYYY"
 void busy_wait(long counts);   // a counting loop of the original program, as one charge of time
+void pause_seconds(double seconds);  // lets that much virtual time pass
 void randomize(double seed);
 float rnd();                   // uniform in [0, 1)
 

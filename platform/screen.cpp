@@ -28,6 +28,7 @@ void Screen::set_mode(Mode mode) {
   grid_.assign(cell_count, ' ');
   foreground_ = graphics() ? (mode == Mode::Mono640 ? 1 : 15) : 7;
   background_ = 0;
+  cursor_visible_ = false;
   cells_.assign(cell_count, Cell{static_cast<uint8_t>(foreground_), 0});
   row_ = 1;
   column_ = 1;
@@ -115,7 +116,21 @@ Frame Screen::render(bool blink_visible) const {
       }
     }
   }
+  // The cursor: the two bottom scan lines of its cell in the cell's colour, blinking.
+  if (cursor_visible_ && blink_visible && column_ <= columns_) {
+    const std::size_t i = grid_index(row_, column_);
+    const int fg = cells_[i].foreground & 15;
+    for (int gy = 14; gy < 16; ++gy)
+      for (int gx = 0; gx < 8; ++gx)
+        frame.pixels[static_cast<std::size_t>((row_ - 1) * 16 + gy) * static_cast<std::size_t>(width_) +
+                     static_cast<std::size_t>((column_ - 1) * 8 + gx)] = static_cast<uint8_t>(fg);
+  }
   return frame;
+}
+
+void Screen::set_cursor_visible(bool visible) {
+  if (visible != cursor_visible_) ++changes_;
+  cursor_visible_ = visible;
 }
 
 }  // namespace vpc

@@ -60,6 +60,9 @@ class Screen {
   void locate(int row, int column);
   int row() const { return row_; }
   int column() const;  // 1-text_columns()
+  // The text-mode cursor, shown blinking under the cursor cell (hidden at a mode change).
+  void set_cursor_visible(bool visible);
+  bool cursor_visible() const { return cursor_visible_; }
   // Prints CP437 text from the cursor on, wrapping at the right edge. Returns the cells drawn.
   std::size_t print(std::string_view cp437);
   void newline();
@@ -121,6 +124,7 @@ class Screen {
   std::array<Rgb, 256> palette_{};
   int foreground_ = 7, background_ = 0;
   int row_ = 1, column_ = 1;        // column_ may be columns_ + 1: wrap pending
+  bool cursor_visible_ = false;
   uint64_t changes_ = 0;
   uint64_t scrolls_ = 0;
 };

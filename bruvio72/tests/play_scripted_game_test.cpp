@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 using testing::Cell;
 using testing::file_bytes;
 
-class ScriptedGame : public ::testing::Test {
+class ScriptedGameOnBoard1 : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!fs::exists(fs::path(BRUVIO72_GAME_DIR) / "schema.dt")) GTEST_SKIP() << "the game directory is not built";
@@ -50,7 +50,7 @@ class ScriptedGame : public ::testing::Test {
   std::vector<fs::path> dirs_;
 };
 
-TEST_F(ScriptedGame, EatsUsesAToiletAndDiesOfAGreenWall) {
+TEST_F(ScriptedGameOnBoard1, EatsUsesAToiletAndDiesOfAGreenWall) {
   // Row 2, right of the start: fruit, a toilet, rice, a green wall.
   const auto [first, second] =
       run_twice({{4, 2, '5'}, {6, 2, '6'}, {8, 2, '2'}, {10, 2, 'B'}},
@@ -69,7 +69,7 @@ TEST_F(ScriptedGame, EatsUsesAToiletAndDiesOfAGreenWall) {
 // Row 2 from column 2 to 13 closed into a corridor (walls below it and at column 14), fruit and a
 // toilet right of the start. The clock seeds the set-up's draws so that the monster is placed in
 // the corridor, at column 13; shut in with him, the hero cannot miss him.
-TEST_F(ScriptedGame, EatsUsesAToiletAndDiesOfTheCreaturesTouch) {
+TEST_F(ScriptedGameOnBoard1, EatsUsesAToiletAndDiesOfTheCreaturesTouch) {
   const auto [first, second] = run_twice({{4, 2, '5'}, {5, 2, '6'}, {14, 2, '1'},  // fruit, toilet, end wall
                                           {2, 3, '1'}, {3, 3, '1'}, {4, 3, '1'}, {5, 3, '1'},
                                           {7, 3, '1'}, {8, 3, '1'}, {9, 3, '1'}, {10, 3, '1'}, {11, 3, '1'}},

@@ -53,10 +53,13 @@ inline RunResult run_headless(const std::filesystem::path& program, const std::f
   return result;
 }
 
+// Whether a player's copy keeps the setup program, which the game runs first with its own menu.
+enum class Setup { Removed, Kept };
+
 // Makes `dir` a player's copy of the built game directory with the shipped install script, ready
-// for a first run on a slow machine: without the setup program (its menu would take the script's
-// keys) and without the replay and board-choice files. False when the copy fails.
-inline bool make_player_copy(const std::filesystem::path& dir) {
+// for a first run on a slow machine, without the replay and board-choice files. False when the
+// copy fails.
+inline bool make_player_copy(const std::filesystem::path& dir, Setup setup = Setup::Removed) {
   std::fflush(nullptr);
   const pid_t child = ::fork();
   if (child == 0) {
@@ -65,7 +68,8 @@ inline bool make_player_copy(const std::filesystem::path& dir) {
   }
   int status = 0;
   if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
-  for (const char* name : {"ritmo2", "rese.tmp", "schemi.tip"}) std::filesystem::remove(dir / name);
+  for (const char* name : {"rese.tmp", "schemi.tip"}) std::filesystem::remove(dir / name);
+  if (setup == Setup::Removed) std::filesystem::remove(dir / "ritmo2");
   std::ofstream(dir / "proce.tip", std::ios::binary) << "0\r\n";
   return std::filesystem::exists(dir / "schema.dt");
 }
@@ -99,6 +103,18 @@ inline void set_cells(const std::filesystem::path& board_file, std::initializer_
 inline std::string file_bytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A fresh copy of the game directory in a new temporary directory named after `name`, without
+// the processor setup (its menu is tested on its own) and without the files a game leaves.
+inline std::filesystem::path fresh_game_copy(const std::filesystem::path& game_dir, const std::string& name) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / (name + "_XXXXXX")).string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary directory");
+  const fs::path directory = pattern;
+  fs::copy(game_dir, directory, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  for (const char* name_left : {"ritmo2", "rese.tmp", "schemi.tip"}) fs::remove(directory / name_left);
+  return directory;
 }
 
 // A screenshot's colour numbers.

@@ -12,6 +12,8 @@
 #include <iterator>
 #include <string>
 
+#include "bruvio72/tests/program_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -81,10 +83,7 @@ constexpr const char* kResumeAndPlayOn =
     "quit\n";
 
 fs::path prepared_game(const char* name) {
-  std::string pattern = (fs::temp_directory_path() / (std::string(name) + "_XXXXXX")).string();
-  if (::mkdtemp(pattern.data()) == nullptr) return {};
-  const fs::path directory = pattern;
-  fs::copy(BRUVIO72_GAME_DIR, directory, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  const fs::path directory = bruvio72::testing::fresh_game_copy(BRUVIO72_GAME_DIR, name);
   for (const auto& entry : fs::directory_iterator(directory)) {
     const std::string file = entry.path().filename().string();
     if (file == "rese.tmp" || file == "schemi.tip" || file.rfind("salva", 0) == 0 || file.rfind("parti", 0) == 0)

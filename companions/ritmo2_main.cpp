@@ -1,0 +1,10 @@
+// The processor-speed setup.
+#include "companions/ritmo2.h"
+#include "platform/machine.h"
+
+int main() {
+  return vpc::run_program("ritmo2", [] {
+    ritmo2::Module m;
+    ritmo2::RITMO2(m);
+  });
+}

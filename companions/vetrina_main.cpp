@@ -1,0 +1,10 @@
+// The title launcher.
+#include "companions/vetrina.h"
+#include "platform/machine.h"
+
+int main() {
+  return vpc::run_program("vetrina", [] {
+    vetrina::Module m;
+    vetrina::VETRINA(m);
+  });
+}
