@@ -27,7 +27,11 @@ int place_colour(int N) {
 }
 
 void print_place(int N, const std::string& name, const std::string& score) {
-  vpc::color(place_colour(N));
+  print_place(N, name, score, place_colour(N));
+}
+
+void print_place(int N, const std::string& name, const std::string& score, int colour) {
+  vpc::color(colour);
   vpc::locate(N + 5, 7);
   vpc::print(vpc::str(N));
   vpc::print("\xf8 ");

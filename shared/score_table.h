@@ -18,6 +18,8 @@ void sort_table(ScoreColumn& NOME_s, ScoreColumn& SCORE_s);
 int place_colour(int N);
 // Prints the row of place N in its colour: number, name, the score ending in column 27, "Punti".
 void print_place(int N, const std::string& name, const std::string& score);
+// The same row in another colour (the first edition's 16-colour table).
+void print_place(int N, const std::string& name, const std::string& score, int colour);
 
 // The name entry: the name typed so far and its length.
 struct NameEntry {

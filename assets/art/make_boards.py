@@ -86,7 +86,10 @@ class Board:
                 break
             if self.g[y][x] == ' ' and abs(x - START[0]) + abs(y - START[1]) > 3:
                 self.g[y][x] = self.rng.choice(codes)
-                placed += 1
+                if self.safe_route():
+                    placed += 1
+                else:
+                    self.g[y][x] = ' '
 
     def walls_beside_floor(self, x_range=(4, 193), y_range=(3, 31)):
         out = []
@@ -121,7 +124,7 @@ class Board:
                 self.g[y - 1][x] = self.rng.choice("DL")
             else:
                 self.g[y][x + 1] = self.rng.choice("XY")
-            if self.fair():
+            if self.fair() and self.safe_route():
                 placed += 1
             else:
                 self.g[y - 1][x], self.g[y][x + 1] = old
@@ -161,10 +164,45 @@ class Board:
         everything = {(x, y) for y in range(2, H) for x in range(2, W) if self.g[y][x] in WALKABLE}
         return fwd == everything and fwd <= bwd
 
+    def safe_route(self):
+        """The hero can walk from the start to the cell before the exit without touching a toilet,
+        a mushroom (it may be poisonous), a surprise box or a teleport, and without a one-way sign
+        refusing his key: the walk the game's move allows, cell by cell. The derived cell of a
+        horizontal move turns to the cell entered before he stands in it, and that of an up move at
+        its first step; right and up moves end with his touch probes over the cell beyond."""
+        goal = (195, self.exit_y)
+        seen = {START}
+        q = deque([START])
+        while q:
+            at = q.popleft()
+            if at == goal:
+                return True
+            for dx, dy, sign, above, both, beyond in SAFE_STEPS:
+                to = (at[0] + dx, at[1] + dy)
+                if self.g[to[1]][to[0]] not in SAFE_WALKABLE or to in seen:
+                    continue
+                def refused(c):
+                    return (self.g[c[1] - 1][c[0]] if above else self.g[c[1]][c[0] + 1]) == sign
+                if refused(at) or (both and refused(to)):
+                    continue
+                bx, by = to[0] + dx, to[1] + dy
+                if beyond and 1 <= bx <= W and 1 <= by <= H and self.g[by][bx] in NOT_TO_TOUCH:
+                    continue
+                seen.add(to)
+                q.append(to)
+        return False
+
     def text(self):
         return "".join("".join(self.g[y][1:W + 1]) + "\r\n" for y in range(1, H + 1))
 
 WALKABLE = set(" 2345-0$+).7(6'<:;/&89MV")
+# The cells of the walk to the exit, and the cells it must not touch.
+SAFE_WALKABLE = set(" 2340+,)7$5-(*<:;/&89MV")
+NOT_TO_TOUCH = set("BTt6.'")
+# dx, dy, the sign that refuses the key, the sign above (else to the right), checked in the
+# cell entered too, the probes end over the cell beyond
+SAFE_STEPS = ((1, 0, 'L', True, True, True), (-1, 0, 'D', True, True, False),
+              (0, 1, 'Y', False, False, False), (0, -1, 'X', False, True, True))
 
 def build(n):
     b = Board(n, 7200 + n)
@@ -178,6 +216,7 @@ def build(n):
     exit_y = NODE_Y[(n * 3) % len(NODE_Y)] if n > 1 else NODE_Y[5]
     b.floor(195, exit_y)
     b.g[exit_y][196] = 'U'
+    b.exit_y = exit_y
     if n in DESTINATIONS:
         x, y = DESTINATIONS[n]
         b.room(x - 1, y - 1, x + 1, y + 1)
@@ -202,8 +241,15 @@ def build(n):
     if n >= 4:
         walls = b.walls_beside_floor((20, 190))
         b.rng.shuffle(walls)
-        for (x, y) in walls[:2 + n // 3]:
+        placed = 0
+        for (x, y) in walls:
+            if placed == 2 + n // 3:
+                break
             b.g[y][x] = 'T'
+            if b.safe_route():
+                placed += 1
+            else:
+                b.g[y][x] = '1'
     if n >= 3:
         b.one_way(2 * (n - 2))
     b.place("6", 10)
@@ -211,7 +257,7 @@ def build(n):
     b.place("/&", n)
     if n >= 4:
         b.place("<'", 2)
-    assert b.fair() and (195, exit_y) in b.reach(START)
+    assert b.fair() and (195, exit_y) in b.reach(START) and b.safe_route()
     return b
 
 if __name__ == "__main__":

@@ -106,11 +106,6 @@ TEST(BoardFiles, TeleportDestinationsAreFloorWhereTheHeroLands) {
   }
 }
 
-TEST(BoardFiles, DISABLED_HeroWalksFromStartToExitInTheHeadlessEngine) {
-  // Hook for the walk with the real engine: once the hero can move, drive bruvio72 headless
-  // with a script on each shipped board and expect "Complimenti, hai completato lo schema!!!".
-}
-
 TEST(BlockPictures, SixteenRecordsOf41BytesWithBlockColours) {
   for (const char* name : {"topo.mtx", "dto2.mtx", "b2.mtx", "bbo2.mtx"}) {
     const auto bytes = shipped_bytes(name);

@@ -27,6 +27,20 @@ struct ShippedPicture {
   int at(int x, int y) const { return vpc::block_pixel(words, format, x, y); }
 };
 
+// A picture of the given game directory.
+inline ShippedPicture load_picture_in(const std::filesystem::path& directory, const std::string& name) {
+  std::ifstream in(directory / name, std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  ShippedPicture p;
+  const auto data = vpc::memory_image_data(bytes);
+  p.data_bytes = data.size();
+  p.words = vpc::words_from_bytes(data);
+  p.format = name.ends_with(".grf") ? vpc::BlockFormat::colours_256() : vpc::BlockFormat::sixteen_colours();
+  p.width = vpc::block_width(p.words, p.format);
+  p.height = vpc::block_height(p.words);
+  return p;
+}
+
 inline ShippedPicture load_picture(const std::string& name) {
   ShippedPicture p;
   const auto data = vpc::memory_image_data(shipped_bytes(name));

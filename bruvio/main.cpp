@@ -1,0 +1,8 @@
+// The first edition of the game, later build.
+#include "bruvio/procedures.h"
+#include "platform/machine.h"
+
+int main() {
+  bruvio::set_build(bruvio::Build::Later);
+  return vpc::run_program("bruvio", [] { bruvio::BRUVIO(); });
+}

@@ -1,0 +1,8 @@
+// The first edition of the game, earlier build: no waits, the outside program "readme" at its exits.
+#include "bruvio/procedures.h"
+#include "platform/machine.h"
+
+int main() {
+  bruvio::set_build(bruvio::Build::Earlier);
+  return vpc::run_program("bruvio_early", [] { bruvio::BRUVIO(); });
+}

@@ -1,0 +1,44 @@
+// The first edition's module-level shared variables, in one struct. The main loop clears
+// every one of them before every game: `M = Module1{}`.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "bruvio/board.h"
+#include "shared/small_files.h"
+
+namespace bruvio {
+
+// Block picture rows of the title: [row 3..16][picture set 1..2].
+using BlockRows = std::array<std::array<std::string, 3>, 17>;
+using ScoreColumn = shared::ScoreColumn;
+
+struct Module1 {
+  int16_t UU_i = 0;     // difficulty: 350 beginner, 0 expert
+  int16_t GE_i = 0;     // 2: the game starts in the overview mode
+  int16_t EXTR_i = 0;   // expert bonus: 30 or 0
+  int16_t SCORE_i = 0;  // the eighth score of the high-score file
+  int16_t PUNTI_i = 0;  // points of the game just played
+  int16_t SOU_i = 0;    // 1: sound off
+  std::string GI_s;     // answer of the play-again question
+  BlockRows TOPO_s{};   // rows of "topo.mtx" (set 1) and "b2.mtx" (set 2)
+  BlockRows DTO_s{};    // rows of "dto2.mtx" (set 1) and "bbo2.mtx" (set 2)
+  BoardLines BASE_s{};
+  Board VAR_s{};
+  DirectionTable XX_f{};  // row steps of the eight directions
+  DirectionTable YY_f{};  // column steps
+  ScoreColumn NOME_s{};
+  ScoreColumn SCORE_s{};
+};
+
+extern Module1 M;
+
+// The two builds of the program share every procedure; the earlier one differs in a few
+// places (no waits, a shorter tone, the closing legend, the outside program at its exits).
+enum class Build { Later, Earlier };
+void set_build(Build build);
+bool earlier_build();
+
+}  // namespace bruvio

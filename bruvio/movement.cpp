@@ -1,0 +1,224 @@
+// The hero's move in the direction of the key: toilet, green wall, take, the step itself,
+// the window paging and the walk frames of the horizontal moves; and the toilet wait.
+#include <cmath>
+#include <cstdlib>
+
+#include "bruvio/gioco.h"
+#include "bruvio/module.h"
+#include "platform/pc.h"
+
+namespace bruvio {
+
+namespace {
+
+struct Side {
+  int dx, dy;                  // the cell ahead, from the hero's cell
+  Probe Gioco::*touch;         // toilet, green wall and take probe
+  Picture Gioco::*toilet_even, Gioco::*toilet_odd;
+  Picture Gioco::*eating, Gioco::*eating_immune;
+  Probe Gioco::*block[4];
+};
+
+constexpr Side kRight{1, 0, &Gioco::GIG8_i, &Gioco::CAC2_i, &Gioco::CAC1_i, &Gioco::CC_i, &Gioco::BB_i,
+                      {&Gioco::GIG4_i, &Gioco::GIG8_i, &Gioco::GIG17_i, &Gioco::GIG19_i}};
+constexpr Side kLeft{-1, 0, &Gioco::GIG6_i, &Gioco::CAC1_i, &Gioco::CAC2_i, &Gioco::CCINV_i, &Gioco::BCINV_i,
+                     {&Gioco::GIG2_i, &Gioco::GIG6_i, &Gioco::GIG20_i, &Gioco::GIG21_i}};
+constexpr Side kDown{0, 1, &Gioco::GIG12_i, &Gioco::CAC2_i, &Gioco::CAC1_i, &Gioco::FRON_i, &Gioco::BT_i,
+                     {&Gioco::GIG3_i, &Gioco::GIG7_i, &Gioco::GIG22_i, &Gioco::GIG23_i}};
+constexpr Side kUp{0, -1, &Gioco::GIG10_i, &Gioco::CAC1_i, &Gioco::CAC2_i, &Gioco::FRON_i, &Gioco::BT_i,
+                   {&Gioco::GIG_i, &Gioco::GIG5_i, &Gioco::GIG24_i, &Gioco::GIG25_i}};
+
+char ahead(const Gioco& g, const Side& s) { return cell(g.VAR_s, g.JJ_i + s.dx, g.KK_i + s.dy); }
+void clear_ahead(Gioco& g, const Side& s) { set_cell(g.VAR_s, g.JJ_i + s.dx, g.KK_i + s.dy, ' '); }
+
+// Where the cell ahead is erased on the screen.
+void erase_position(Gioco& g, const Side& s) {
+  const int a = std::abs(g.JJ_i - g.IN_i), b = std::abs(g.KK_i - g.HH_i);
+  if (s.dx == 1) {
+    g.GIA_i = static_cast<int16_t>(40 * a + 14);
+    g.GIO_i = static_cast<int16_t>(16 * b - 16);
+  } else if (s.dx == -1) {
+    g.GIA_i = static_cast<int16_t>(40 * a - 64);
+    g.GIO_i = static_cast<int16_t>(16 * b - 16);
+  } else if (s.dy == 1) {
+    g.GIA_i = static_cast<int16_t>(40 * a - 25);
+    g.GIO_i = static_cast<int16_t>(16 * b);
+  } else {
+    g.GIA_i = static_cast<int16_t>(40 * a - 25);
+    g.GIO_i = static_cast<int16_t>(16 * b - 32);
+  }
+}
+
+void use_toilet(Gioco& g, const Side& s) {
+  clear_ahead(g, s);
+  for (g.TT_i = 1; g.TT_i <= 8 * g.MANG_i; ++g.TT_i) {
+    paste(g.TT_i % 2 == 0 ? g.*s.toilet_even : g.*s.toilet_odd, g.J_i, g.K_i);
+    tune(g, "L60O0a", "P40");
+    vpc::play("P25");
+    if (g.TT_i % 8 == 0) ++g.LG_i;
+    if (g.SCH_i == 1) print_at(13, g.HG_i - g.LG_i, " ");
+  }
+  g.LG_i = 0;
+  if (s.dy == -1) paste(g.SPAZ_i, g.J_i, g.K_i);
+  erase_position(g, s);
+  paste_if_on_screen(g.SPAZ_i, g.GIA_i, g.GIO_i);
+  g.MANG_i = 0;
+  (g.*s.touch)[2] = 0;
+  (g.*s.touch)[3] = 0;
+  g.STIT_i = 0;
+}
+
+void strain(Gioco& g, const Side& s) {
+  paste(g.SFOR_i, g.J_i, g.K_i);
+  vpc::color(14);
+  print_at(23, 2, g.PARO_s);
+  const double ticks = s.dx == 1 && !earlier_build() ? 6 : 3;
+  if (g.SOU_i == 0) {
+    vpc::sound(38, ticks);
+  } else {
+    vpc::play("P1P30");
+  }
+  g.GOL_i = 1;
+  if (s.dy == 1 && g.K_i != 0) {
+    g.K_i = static_cast<int16_t>(g.K_i - 2);
+    g.ZK_f -= 0.1328f;
+  }
+}
+
+void take(Gioco& g, const Side& s, char code) {
+  g.VVV_s.assign(1, code);
+  clear_ahead(g, s);
+  paste(g.IMM_i == 1 ? g.*s.eating_immune : g.*s.eating, g.J_i, g.K_i);
+  erase_position(g, s);
+  paste_if_on_screen(g.SPAZ_i, g.GIA_i, g.GIO_i);
+  tune(g, code == '/' ? g.SOB_s : g.SOUN_s, "P10");
+}
+
+bool blocked(const Gioco& g, const Side& s) {
+  for (Probe Gioco::*probe : s.block)
+    if (probe_set(g.*probe)) return true;
+  return false;
+}
+
+// Toilet, green wall and take: what the cell ahead does before the step.
+void touch_ahead(Gioco& g, const Side& s) {
+  const bool toilet_touched = s.dy == -1 ? probe_set_high(g.*s.touch) : probe_set(g.*s.touch);
+  if (ahead(g, s) == '6' && toilet_touched) {
+    if (g.STIT_i == 1) {
+      use_toilet(g, s);
+    } else {
+      strain(g, s);
+    }
+  }
+  if (ahead(g, s) == 'B' && probe_set(g.*s.touch)) {
+    g.MANG_i = 13;
+    g.HD_i = 1;
+  }
+  const char code = ahead(g, s);
+  if (code > '+' && code < '6' && code != '1' && probe_set(g.*s.touch)) take(g, s, code);
+}
+
+void walk_frame(Gioco& g, const Picture& first, const Picture& second) {
+  if (g.J_i % 4 == 0) {
+    paste(first, g.J_i, g.K_i);
+    g.C_i = 1;
+  } else {
+    paste(second, g.J_i, g.K_i);
+    g.C_i = 0;
+  }
+}
+
+Flow move_right(Gioco& g) {
+  touch_ahead(g, kRight);
+  if (blocked(g, kRight)) {
+    g.BLOC_i = 1;
+    return Flow::Go;
+  }
+  g.J_i = static_cast<int16_t>(g.J_i + 2);
+  g.ZJ_f += 0.1075f;
+  if (g.J_i > 256) {
+    g.IN_i = static_cast<int16_t>(g.IN_i + 7);
+    g.J_i = 0;
+    g.CONTR_i = 0;
+    return Flow::Redraw;
+  }
+  if (g.J_i > 0 && g.K_i > 0) {
+    if (g.IMM_i == 1) {
+      walk_frame(g, g.BOPO_i, g.B2_i);
+    } else {
+      walk_frame(g, g.TOP_i, g.T2_i);
+    }
+  }
+  return Flow::Go;
+}
+
+Flow move_left(Gioco& g) {
+  touch_ahead(g, kLeft);
+  if (blocked(g, kLeft)) {
+    g.BLOC_i = 1;
+    return Flow::Go;
+  }
+  g.J_i = static_cast<int16_t>(g.J_i - 2);
+  g.ZJ_f -= 0.1075f;
+  if (g.J_i < 16) {
+    g.IN_i = static_cast<int16_t>(g.IN_i - 7);
+    g.J_i = 260;
+    g.ZJ_f -= 0.3f;
+    g.CONTR_i = 0;
+    return Flow::Redraw;
+  }
+  if (g.IMM_i == 1) {
+    walk_frame(g, g.BOINV_i, g.B2INV_i);
+  } else {
+    walk_frame(g, g.TOINV_i, g.T2INV_i);
+  }
+  return Flow::Go;
+}
+
+Flow move_vertical(Gioco& g, const Side& s) {
+  touch_ahead(g, s);
+  if (blocked(g, s)) {
+    g.BLOC_i = 1;
+  } else {
+    g.K_i = static_cast<int16_t>(g.K_i + 2 * s.dy);
+    g.ZK_f += static_cast<float>(s.dy) * 0.1328f;
+  }
+  if (g.K_i > 160) {
+    g.HH_i = static_cast<int16_t>(g.HH_i + 11);
+    g.K_i = 0;
+    g.CONTR_i = 0;
+    return Flow::Redraw;
+  }
+  if (g.K_i < 0) {
+    g.HH_i = static_cast<int16_t>(g.HH_i - 11);
+    g.K_i = 160;
+    g.CONTR_i = 0;
+    return Flow::Redraw;
+  }
+  return Flow::Go;
+}
+
+}  // namespace
+
+void step_toilet_wait(Gioco& g) {
+  if (g.GOL_i != 1) return;
+  ++g.PUP_i;
+  if (g.PUP_i == 110) {
+    print_at(23, 2, std::string(40, ' '));
+    paste(g.IMM_i == 1 ? g.BBO2_i : g.DTO2_i, g.J_i, g.K_i);
+    g.PUP_i = 0;
+    g.GOL_i = 0;
+  }
+  g.R_s.clear();
+}
+
+Flow step_move(Gioco& g) {
+  if (g.SCH_i == 1) vpc::pset(vpc::cint(g.ZJ_f + 307.0f), vpc::cint(g.ZK_f + 22.0f), 0);
+  if (g.R_s == "M") return move_right(g);
+  if (g.R_s == "K") return move_left(g);
+  if (g.R_s == "P") return move_vertical(g, kDown);
+  if (g.R_s == "H") return move_vertical(g, kUp);
+  return Flow::Go;
+}
+
+}  // namespace bruvio

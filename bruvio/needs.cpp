@@ -1,0 +1,150 @@
+// The hero's needs and the deaths by need, the points on the message line, the probe pixels
+// and the hero's cell, and the end of his move.
+#include <algorithm>
+#include <string>
+
+#include "bruvio/gioco.h"
+#include "platform/pc.h"
+
+namespace bruvio {
+
+namespace {
+
+const std::string kBlock(1, '\xdb');
+
+void sample(Probe& probe, int x, int y) { vpc::get_block(x, y, x, y, probe); }
+
+void energy_bar(Gioco& g) {
+  vpc::color(12);
+  const int blocks = std::max<int>(g.DISP_i, 0);
+  std::string bar;
+  for (int i = 0; i < blocks; ++i) bar += kBlock;
+  bar += std::string(static_cast<std::size_t>(std::max(16 - blocks, 0)), ' ');
+  print_at(9, 53, bar);
+}
+
+void fill_gauge(Gioco& g) {
+  for (g.JK_i = 0; g.JK_i <= g.MANG_i; ++g.JK_i) {
+    vpc::color(g.JK_i <= 10 ? 5 : g.JK_i <= 13 ? 2 : 12);
+    print_at(13, 53 + g.JK_i, kBlock);
+  }
+  g.HG_i = static_cast<int16_t>(g.MANG_i + 53);
+}
+
+void starve(Gioco& g) {
+  for (g.AA_i = 1; g.AA_i <= 6; ++g.AA_i) {
+    paste(g.MOF_i, g.J_i, g.K_i);
+    tune(g, "L40O1agf", "P20");
+    print_at(23, 15, "Affamato!!!");
+    vpc::play("P40");
+    paste(g.MOF2_i, g.J_i, g.K_i);
+    tune(g, "cdb", "P20");
+    print_at(23, 15, std::string(11, ' '));
+    vpc::play("P40");
+  }
+}
+
+void die_of_indigestion(Gioco& g) {
+  for (g.AA_i = 1; g.AA_i <= 8; ++g.AA_i) {
+    paste(g.INDIG_i, g.J_i, g.K_i);
+    tune(g, "O1L30fec", "P10");
+    print_at(23, 10, std::string(29, ' '));
+    vpc::play("P55");
+    paste(g.INDI2_i, g.J_i, g.K_i);
+    tune(g, "O0bab", "P10");
+    vpc::color(14);
+    vpc::locate(23, 15 - 5 * g.HD_i);
+    if (g.FGO_i == 0) vpc::print("Indigestione!!!");
+    if (g.FGO_i == 1) {
+      g.HD_i = 0;
+      vpc::color(2);
+      vpc::print("Fungo Velenoso!!! ");
+    }
+    if (g.HD_i == 1) {
+      vpc::color(2);
+      print_at(23, 26, "muro verde!!! ");
+    }
+    vpc::play("P55");
+  }
+}
+
+}  // namespace
+
+Flow step_needs(Gioco& g) {
+  if (g.BLOC_i == 0) g.FAME_i = add_capped(g.FAME_i, 1);
+  g.DISP_i = vpc::cint(static_cast<float>(g.UU_i + 1150 - g.FAME_i) / 100.0f);
+  if (g.SCH_i == 1) {
+    energy_bar(g);
+    if (g.MANG_i > 0) fill_gauge(g);
+  }
+  if (g.FAME_i >= g.UU_i + 1150) {
+    starve(g);
+    return Flow::Death;
+  }
+  g.FH_i = add_capped(g.FH_i, 1);
+  if (g.FH_i == 30) print_at(23, 23, std::string(17, ' '));
+  if (g.MANG_i >= 13) {
+    die_of_indigestion(g);
+    return Flow::Death;
+  }
+  return Flow::Go;
+}
+
+void step_points(Gioco& g) {
+  g.NN_i = add_capped(g.NN_i, 1);
+  g.VVV_s.clear();
+  if (g.NN_i < 30) {
+    vpc::color(14);
+    print_at(23, 2, "Punti");
+    vpc::print_number(g.PUNTI_i);
+    vpc::print_line();
+  } else if (g.GOL_i == 0) {
+    print_at(23, 2, std::string(20, ' '));
+  }
+}
+
+void step_probes_and_cell(Gioco& g) {
+  const int x = g.J_i, y = g.K_i;
+  sample(g.GIG_i, x + 2, y - 2);
+  sample(g.GIG5_i, x + 38, y - 2);
+  sample(g.GIG25_i, x + 40, y - 2);
+  sample(g.GIG24_i, x - 1, y - 2);
+  sample(g.GIG2_i, x - 3, y + 2);
+  sample(g.GIG20_i, x - 3, y);
+  sample(g.GIG6_i, x - 3, y + 14);
+  sample(g.GIG21_i, x - 3, y + 16);
+  sample(g.GIG3_i, x + 2, y + 18);
+  sample(g.GIG22_i, x - 1, y + 18);
+  sample(g.GIG7_i, x + 38, y + 18);
+  sample(g.GIG23_i, x + 40, y + 18);
+  sample(g.GIG4_i, x + 42, y + 2);
+  sample(g.GIG17_i, x + 42, y);
+  sample(g.GIG8_i, x + 42, y + 14);
+  sample(g.GIG19_i, x + 42, y + 16);
+  sample(g.GIG10_i, x + 15, y - 4);
+  sample(g.GIG11_i, x + 38, y + 21);
+  sample(g.GIG12_i, x + 20, y + 23);
+  g.JJ_i = static_cast<int16_t>(g.J_i / 38 + 1 + g.IN_i);
+  if (g.J_i < 0 && g.J_i % 38 != 0) g.JJ_i = static_cast<int16_t>(g.JJ_i - 1);  // INT is the floor
+  g.KK_i = static_cast<int16_t>((g.K_i >= 0 ? g.K_i / 16 : (g.K_i - 15) / 16) + 1 + g.HH_i);
+  if (g.JJ_i == 97) print_at(23, 13, "Livello 2");
+  if (g.JJ_i == 150) print_at(23, 13, "Livello 3");
+}
+
+void step_end_of_move(Gioco& g) {
+  if ((g.R_s == "P" || g.R_s == "H") && g.J_i > 0 && g.K_i > 0 && g.GOL_i == 0) {
+    if (g.K_i % 4 == 0) {
+      paste(g.IMM_i == 1 ? g.BBO2_i : g.DTO2_i, g.J_i, g.K_i);
+      g.C_i = 1;
+    } else {
+      paste(g.IMM_i == 1 ? g.BBINV_i : g.DTINV_i, g.J_i, g.K_i);
+      g.C_i = 0;
+    }
+  }
+  if (g.C_i == 1 && g.SOU_i == 0 && g.BLOC_i == 0) vpc::sound(40, 0.05);
+  if (!g.R_s.empty()) g.MOVIE_i = 0;
+  g.BLOC_i = 0;
+  if (g.SCH_i == 1) vpc::pset(vpc::cint(g.ZJ_f + 307.0f), vpc::cint(g.ZK_f + 22.0f), 14);
+}
+
+}  // namespace bruvio

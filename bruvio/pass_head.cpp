@@ -1,0 +1,126 @@
+// The head of every pass (age, key, Esc, sound and screen keys), the two play screens and the
+// redraw of the play window.
+#include <algorithm>
+#include <string>
+
+#include "bruvio/gioco.h"
+#include "bruvio/module.h"
+#include "platform/pc.h"
+
+namespace bruvio {
+
+namespace {
+
+const std::string kLower(1, '\xdc');  // ▄
+const std::string kUpper(1, '\xdf');  // ▀
+const std::string kFull(1, '\xdb');   // █
+
+std::string repeated(const std::string& piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+// A frame of three text rows: lower half blocks, a full block each side, upper half blocks.
+void gauge_frame(int row, int column, int width) {
+  print_at(row, column, repeated(kLower, width));
+  print_at(row + 1, column, kFull + std::string(static_cast<std::size_t>(width - 2), ' ') + kFull);
+  print_at(row + 2, column, repeated(kUpper, width));
+}
+
+}  // namespace
+
+void quit_from_play(Gioco& g) {
+  vpc::screen(vpc::Mode::Text);
+  vpc::cls();
+  vpc::color(7, 0);
+  if (g.SOU_i == 0)
+    for (const int hz : {100, 700, 1300, 1900, 2500, 3100, 3700}) vpc::sound(hz, 0.5);
+  if (earlier_build()) vpc::replace_program("readme");
+  vpc::end_program();
+}
+
+void enter_overview(Gioco& g) {
+  vpc::cls();
+  vpc::screen(vpc::Mode::Ega640);
+  vpc::color(15);
+  print_at(2, 53, "Schema globale");
+  paste(std::span<const uint16_t>(g.SCHEM_i), 302, 21);
+  gauge_frame(20, 42, 38);
+  gauge_frame(8, 52, 18);
+  gauge_frame(12, 52, 18);
+  gauge_frame(16, 48, 26);
+  vpc::color(14);
+  print_at(11, 57, "Energia:");
+  print_at(15, 55, "Riempimento:");
+  print_at(19, 52, "Distanza " + g.CORPO_s);
+  print_at(23, 53, "Immunizzazione:");
+  g.SCH_i = 1;
+  g.CONTR_i = 0;
+}
+
+void leave_overview(Gioco& g) {
+  vpc::get_block(302, 21, 638, 53, g.SCHEM_i);
+  vpc::cls();
+  vpc::screen(vpc::Mode::Ega320);
+  g.SCH_i = 0;
+  g.CONTR_i = 0;
+}
+
+void step_head(Gioco& g) {
+  g.MAX_i = static_cast<int16_t>(std::min(g.MAX_i + 1, 19400));
+  g.X_s = vpc::inkey();
+  if (g.X_s == "\x1b") quit_from_play(g);
+  if (g.X_s == "e" || g.X_s == "E") g.SOU_i = 1;
+  if (g.X_s == "a" || g.X_s == "A") g.SOU_i = 0;
+  if ((g.X_s == "g" || g.X_s == "G") && g.SCH_i == 1) leave_overview(g);
+  if (g.GE_i == 2) {
+    g.X_s = "s";
+    g.GE_i = 0;
+  }
+  if ((g.X_s == "s" || g.X_s == "S") && g.SCH_i == 0) enter_overview(g);
+  g.R_s = g.X_s.empty() ? std::string() : g.X_s.substr(g.X_s.size() - 1);
+}
+
+void redraw_window(Gioco& g) {
+  if (g.SCH_i == 0) {
+    vpc::cls();
+  } else {
+    for (g.DAD_i = 1; g.DAD_i <= 22; ++g.DAD_i) print_at(g.DAD_i, 1, "  ");
+  }
+  g.G_i = 0;
+  for (g.X_f = static_cast<float>(g.HH_i + 1); g.X_f <= static_cast<float>(g.HH_i + 11); ++g.X_f) {
+    g.M_i = 15;
+    for (g.Y_f = static_cast<float>(g.IN_i + 1); g.Y_f <= static_cast<float>(g.IN_i + 7); ++g.Y_f) {
+      const int column = static_cast<int>(g.Y_f), row = static_cast<int>(g.X_f);
+      const char code = cell(g.VAR_s, column, row);
+      const bool first_column = g.M_i == 15;
+      const Picture* picture = nullptr;
+      switch (code) {
+        case '1': picture = &g.ANG_i; break;
+        case 'A': picture = &g.ANG2_i; break;
+        case 'B': picture = &g.ANG3_i; break;
+        case '8': picture = &g.MOMO2_i; break;
+        case '9': picture = &g.VMOR2_i; break;
+        case ' ':
+          if (g.SCH_i == 1) picture = &g.SPAZ_i;
+          break;
+        default:
+          picture = item_picture(g, code);
+          // Items and toilets in the window's first column leave the board.
+          if (picture != nullptr && first_column) {
+            set_cell(g.VAR_s, column, row, ' ');
+            picture = nullptr;
+          }
+          break;
+      }
+      if (picture != nullptr) paste(*picture, g.M_i, g.G_i);
+      g.M_i = static_cast<int16_t>(g.M_i + 40);
+    }
+    g.G_i = static_cast<int16_t>(g.G_i + 16);
+  }
+  paste(g.DTO2_i, g.J_i, g.K_i);
+  g.CONTR_i = 1;
+}
+
+}  // namespace bruvio

@@ -1,0 +1,132 @@
+// The title's keys, the deaths, the toilet, the creature's touch and the window paging.
+#include "bruvio/procedures.h"
+#include "bruvio/tests/play_fixture.h"
+
+namespace bruvio::testing {
+namespace {
+
+TEST(TitleKeys, AsTheStageAndTheHalfAllow) {
+  struct Case {
+    const char* key;
+    bool first_half;
+    int16_t CL_i;
+    bool ends;
+    double hz, ticks;
+    int16_t UU_i, GE_i, EXTR_i;  // after the key, from 0, 0, 0
+  };
+  const Case cases[] = {
+      {"p", true, 0, true, 3000, 0.4, 350, 0, 0},  {"p", false, 0, true, 3000, 0.3, 350, 0, 0},
+      {"e", true, 0, true, 2500, 0.4, 0, 0, 30},   {"e", false, 1, true, 3000, 0.3, 0, 0, 30},
+      {"s", true, 0, false, 0, 0, 0, 0, 0},        {"c", false, 0, false, 0, 0, 0, 0, 0},
+      {"s", true, 1, true, 2500, 0.4, 0, 1, 0},    {"c", false, 1, true, 3000, 0.4, 0, 2, 0},
+      {"P", true, 0, false, 0, 0, 0, 0, 0},        {"\x1b", true, 1, false, 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    int16_t UU = 0, GE = 0, EXTR = 0;
+    const TitleKey k = title_key(c.key, c.first_half, c.CL_i, UU, GE, EXTR);
+    EXPECT_EQ(k.ends_stage, c.ends) << c.key << " " << c.CL_i;
+    EXPECT_EQ(k.hz, c.hz) << c.key;
+    EXPECT_EQ(k.ticks, c.ticks) << c.key;
+    EXPECT_EQ(UU, c.UU_i) << c.key;
+    EXPECT_EQ(GE, c.GE_i) << c.key;
+    EXPECT_EQ(EXTR, c.EXTR_i) << c.key;
+  }
+}
+
+using RulesTest = PlayTest;
+
+TEST_F(RulesTest, TheGreenWallKillsByIndigestionInThePassItIsTouched) {
+  set_cell(M.VAR_s, 4, 2, 'B');
+  run("", 1);
+  EXPECT_EQ(run(kRight, 20), Flow::Death);
+  EXPECT_NE(text_row(23).find("Indigestione!!! muro verde!!!"), std::string::npos) << text_row(23);
+}
+
+TEST_F(RulesTest, HungerAtTheLimitStarvesAndAWallCostsNoHunger) {
+  set_cell(M.VAR_s, 4, 2, '1');
+  run("", 1);
+  run(kRight, 10);  // up to the wall
+  const int16_t before = g().FAME_i;
+  run(kRight, 5);
+  EXPECT_EQ(g().FAME_i, before);
+  g().FAME_i = 1499;  // beginner: the limit is 1500
+  EXPECT_EQ(run("x", 1), Flow::Death);
+}
+
+TEST_F(RulesTest, ToiletUsedWithReadyBowelsOrStrainedAtWhileConstipated) {
+  for (const int ready : {1, 0}) {
+    SCOPED_TRACE(ready);
+    g().J_i = 96;
+    g().K_i = 16;
+    g().CONTR_i = 0;
+    g().GOL_i = 0;
+    g().PUP_i = 0;
+    g().STIT_i = static_cast<int16_t>(ready);
+    g().MANG_i = 3;
+    set_cell(M.VAR_s, 4, 2, '6');
+    run("", 1);
+    run(kRight, 12);
+    if (ready == 1) {
+      EXPECT_EQ(cell(M.VAR_s, 4, 2), ' ');
+      EXPECT_EQ(g().MANG_i, 0);
+      EXPECT_EQ(g().STIT_i, 0);
+    } else {
+      EXPECT_EQ(cell(M.VAR_s, 4, 2), '6');
+      EXPECT_EQ(g().GOL_i, 1);
+      const int16_t j = g().J_i;
+      run(kLeft, 20);  // the keys are frozen while he waits
+      EXPECT_EQ(g().J_i, j);
+    }
+  }
+}
+
+TEST_F(RulesTest, TheCreaturesTouchHurtsKillsOrIsKilled) {
+  struct Case {
+    int16_t immune, hunger;
+    Flow flow;
+    int16_t hunger_after, points;
+    char corpse;
+  };
+  const Case cases[] = {{0, 600, Flow::EndPass, 900, 0, ' '},
+                        {0, 700, Flow::EndPass, 1000, 0, ' '},  // exactly 1000 does not kill
+                        {0, 701, Flow::Death, 1001, 0, ' '},
+                        {1, 701, Flow::EndPass, 701, 100, '8'}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hunger);
+    M.VAR_s = Board{};
+    for (int x = 1; x <= kBoardColumns; ++x)
+      for (int y = 1; y <= kBoardRows; ++y) set_cell(M.VAR_s, x, y, ' ');
+    // The monster shut in on the hero's own cell (3, 2), having stepped there from (3, 3).
+    shut_creature_in(3, 2);
+    g().VC_i = 1;
+    g().RCON_i = 3;
+    g().CCON_i = 3;
+    g().SU_i = 1;
+    g().J_i = 96;
+    g().K_i = 16;
+    g().IMM_i = c.immune;
+    g().FAME_i = c.hunger;
+    g().PUNTI_i = 0;
+    EXPECT_EQ(step_creature(g()) == Flow::Death ? Flow::Death : Flow::EndPass, c.flow);
+    EXPECT_EQ(g().FAME_i, c.hunger_after);
+    EXPECT_EQ(g().PUNTI_i, c.points);
+    if (c.corpse == '8') {
+      EXPECT_EQ(cell(M.VAR_s, 3, 2), '8');
+    }
+  }
+}
+
+TEST_F(RulesTest, WalkingOutOfTheWindowPagesAndTheFirstColumnLosesItsItems) {
+  set_cell(M.VAR_s, 8, 2, '2');   // first column of the next page
+  set_cell(M.VAR_s, 9, 2, '1');   // a wall stays
+  run("", 1);
+  g().J_i = 256;
+  run(kRight, 1);
+  EXPECT_EQ(g().IN_i, 7);
+  EXPECT_EQ(g().J_i, 0);
+  EXPECT_EQ(cell(M.VAR_s, 8, 2), ' ');
+  EXPECT_EQ(cell(M.VAR_s, 9, 2), '1');
+}
+
+}  // namespace
+}  // namespace bruvio::testing

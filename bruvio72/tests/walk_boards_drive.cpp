@@ -1,0 +1,162 @@
+#include "bruvio72/tests/walk_boards_drive.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "bruvio72/board.h"
+#include "bruvio72/gioco.h"
+#include "bruvio72/procedures.h"
+#include "bruvio72/tests/walk_boards_route.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/png.h"
+#include "platform/screen.h"
+
+namespace bruvio72::walk {
+
+namespace {
+
+using namespace std::string_literals;
+
+// Where the hero stands: his pixel position and the window origin.
+struct Spot {
+  int16_t J = 0, K = 0, IN = 0, HH = 0;
+  friend bool operator==(const Spot&, const Spot&) = default;
+};
+
+Spot hero_now() { return {M.J_i, M.K_i, M.IN_i, M.HH_i}; }
+
+// The position in which the hero stands squarely in a cell, as at the start in (3, 2): his
+// picture one pixel right of the cell's left edge, on its top line, on the page that shows it.
+Spot standing_in(Cell c) {
+  const auto IN = static_cast<int16_t>(7 * ((c.column - 1) / 7));
+  const auto HH = static_cast<int16_t>(11 * ((c.row - 1) / 11));
+  return {static_cast<int16_t>(16 + 40 * (c.column - IN - 1)), static_cast<int16_t>(16 * (c.row - HH - 1)), IN, HH};
+}
+
+std::string arrow_toward(Cell from, Cell to) {
+  if (to.column > from.column) return "\0M"s;
+  if (to.column < from.column) return "\0K"s;
+  if (to.row > from.row) return "\0P"s;
+  return "\0H"s;
+}
+
+std::string key_name(const std::string& key) {
+  switch (key.back()) {
+    case 'M': return "right";
+    case 'K': return "left";
+    case 'P': return "down";
+    default: return "up";
+  }
+}
+
+// Hunger, stomach, drink, cholesterol, sickness and temperatures back to a healthy hero's, so
+// that no need ends a long walk; and the item count above its limit, so that the generator
+// places nothing on the route. The move and its probes are left alone.
+void keep_alive(Gioco& g) {
+  g.FAME_i = 0;
+  g.MANG_i = 0;
+  g.ALCO_i = 0;
+  g.COLESTE_i = 0;
+  g.AMMA_i = 0;
+  M.ZTEMP_f = 36.6f;
+  M.ZTEST_f = 20.0f;
+  M.CONTOG_i = static_cast<int16_t>(g.MASOG_i + 1);
+}
+
+std::string screen_row(const vpc::Screen& screen, int row) {
+  std::string text;
+  for (int column = 1; column <= 80; ++column) text += static_cast<char>(screen.char_at(row, column));
+  return text;
+}
+
+std::string where(const Spot& s) {
+  return "cell (" + std::to_string(M.JJ_i) + ", " + std::to_string(M.KK_i) + "), pixel (" + std::to_string(s.J) +
+         ", " + std::to_string(s.K) + ") of the window at origin (" + std::to_string(s.IN) + ", " +
+         std::to_string(s.HH) + ")";
+}
+
+// A pass in which the hero does not move is no fault while the creature stands in his way or
+// an item is taken; this many in a row is.
+constexpr int kStillPassesLimit = 400;
+// No step between neighbouring cells takes this many passes (20 make a column, 8 a row).
+constexpr int kStepPassesLimit = 1200;
+
+}  // namespace
+
+WalkResult walk_board(int board, const std::filesystem::path& shot) {
+  vpc::Settings settings;
+  settings.headless = true;
+  settings.audio = "none";
+  settings.clock_start = "2024-03-01 12:00:00";
+  vpc::Machine machine(settings);
+
+  // As the main loop leaves it for a new game on a slow machine: the processor choice 0.
+  M = Module72{};
+  M.BEP_i = -30;
+  M.BEP2_i = 0;
+  M.FILESCHE_s[1] = "schema";
+  for (int n = 2; n <= 8; ++n) M.FILESCHE_s[n] = "schema" + std::to_string(n);
+  M.SCHEMI_i = static_cast<int16_t>(board);
+  M.MAMA_i = static_cast<int16_t>(board);
+  M.TIMAS_i = 1;
+  M.SOU_i = 1;  // sound off: nothing to hear, and the tunes would only take virtual time
+  LETTURA(M.BASE_s, M.VAR_s);
+
+  WalkResult result;
+  const std::string name = "board " + std::to_string(board) + ": ";
+  const std::vector<Cell> route = plan_route(M.VAR_s, Cell{3, 2});
+  result.route_cells = static_cast<int>(route.size());
+  if (route.empty()) {
+    result.failure = name + "no route from (3, 2) to the exit " + describe(exit_cell(M.VAR_s));
+    return result;
+  }
+
+  Gioco g(M.VAR_s, M.AXX_i, M.AYY_i, M.SCORE_i, M.PUNTI_i, M.GE_i);
+  set_up(g);
+  g.GE_i = 2;
+  keep_alive(g);
+  pass(g);  // builds the play screen and draws the window
+  result.passes = 1;
+  if (!(hero_now() == standing_in(route.front()))) {
+    result.failure = name + "the hero does not start in (3, 2) but at " + where(hero_now());
+    return result;
+  }
+
+  std::size_t next = 1;  // the route cell he heads for; past the end: the exit itself
+  int still = 0, step_passes = 0;
+  for (;;) {
+    const Spot before = hero_now();
+    if (next < route.size() && before == standing_in(route[next])) {
+      ++next;
+      step_passes = 0;
+      continue;
+    }
+    const std::string key = next < route.size() ? arrow_toward(route[next - 1], route[next]) : "\0M"s;
+    keep_alive(g);
+    machine.keyboard().type(key);
+    const Flow flow = pass(g);
+    ++result.passes;
+    if (flow == Flow::Leave) {
+      const std::string message = screen_row(machine.screen(), 24);
+      result.completed = message.find("Complimenti, hai completato lo schema!!!") != std::string::npos;
+      if (!result.completed)
+        result.failure = name + "the game ended at " + where(hero_now()) + ": \"" + message + "\"";
+      break;
+    }
+    still = hero_now() == before ? still + 1 : 0;
+    ++step_passes;
+    if (still >= kStillPassesLimit || step_passes >= kStepPassesLimit) {
+      const Cell from = route[next - 1];
+      result.failure = name + "stuck at " + where(hero_now()) + " on the way from " + describe(from) + " to " +
+                       (next < route.size() ? describe(route[next]) : "the exit " + describe(exit_cell(M.VAR_s))) +
+                       " with the key " + key_name(key) + ", after " + std::to_string(result.passes) +
+                       " passes (route cell " + std::to_string(next) + " of " + std::to_string(route.size()) + ")";
+      break;
+    }
+  }
+  if (!shot.empty()) vpc::write_png(machine.screen().render(true), shot);
+  return result;
+}
+
+}  // namespace bruvio72::walk
