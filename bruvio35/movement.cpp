@@ -186,8 +186,9 @@ void step_probes_and_cell(Gioco& g) {
   capture_probe(g.GIG10_i, J + 15, K - 4);
   capture_probe(g.GIG11_i, J + 38, K + 21);
   capture_probe(g.GIG12_i, J + 20, K + 23);
-  g.JJ_i = static_cast<int16_t>(g.J_i / 38 + 1 + g.IN_i);
-  g.KK_i = static_cast<int16_t>(g.K_i / 16 + 1 + g.HH_i);
+  // INT is the floor: the hero pushed back to K -2 stands in the row above the window's first.
+  g.JJ_i = static_cast<int16_t>(std::floor(g.J_i / 38.0) + 1 + g.IN_i);
+  g.KK_i = static_cast<int16_t>(std::floor(g.K_i / 16.0) + 1 + g.HH_i);
   if (g.JJ_i == 97) {
     vpc::color(12);
     print_at(24, 13, "Livello 2");

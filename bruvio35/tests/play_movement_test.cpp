@@ -180,6 +180,10 @@ TEST_F(Movement, EndOfTheHerosPartAndTheLevelMessage) {
   step_probes_and_cell(game());
   EXPECT_EQ(game().JJ_i, 97);
   EXPECT_NE(text_row(24).find("Livello 2"), std::string::npos);
+  game().K_i = -2;  // pushed back from the window's top row: INT(-2 / 16) is -1
+  game().HH_i = 11;
+  step_probes_and_cell(game());
+  EXPECT_EQ(game().KK_i, 11);
   game().R_s = "x";  // not a move key: a full pass all the same
   game().MOVIE_i = 500;
   step_end_of_hero(game());
