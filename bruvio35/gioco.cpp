@@ -15,6 +15,13 @@ namespace {
 
 void farewell(Gioco& g) {
   FILEZERO();
+  // With a sound card chosen, the closing picture and tune, then the players and sounds get
+  // their resting names back.
+  if (g.SBL_i > 0) {
+    FINALE_i();
+    run_outside_player(" /q final");
+    rename_back_after_game();
+  }
   vpc::screen(vpc::Mode::Text);
   vpc::screen(vpc::Mode::Mono640);
   vpc::screen(vpc::Mode::Text);

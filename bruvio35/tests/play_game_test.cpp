@@ -1,6 +1,7 @@
 // Whole passes: the keys of the pass head, passes without a key, and a scripted game on a small
 // corridor that eats, meets the creature and dies, with screenshots to look at.
 #include "bruvio35/tests/play_fixture.h"
+#include "platform/error.h"
 #include "platform/keyboard.h"
 
 namespace bruvio35 {
@@ -39,6 +40,28 @@ TEST_F(Game, ResetKeyLeavesAtOnceWithTheReplayFile) {
   EXPECT_EQ(M.RESE_i, 1);
   EXPECT_EQ(file_bytes("rese.tmp"), "\" 1\",\" 0\"\r\n");
   EXPECT_EQ(game().PUNTI_i, 250);
+}
+
+TEST_F(Game, EscEndsTheProgramAndGivesASoundCardItsRestingNames) {
+  struct Case {
+    int16_t SBL;
+    bool renamed;
+  };
+  for (const Case c : {Case{0, false}, Case{1, true}}) {
+    std::filesystem::copy_file(std::filesystem::path(BRUVIO35_GAME_DIR) / "brpres.grf", "brpres.grf",
+                               std::filesystem::copy_options::overwrite_existing);
+    put_file("vplay.exe", "player");
+    put_file("russo1.voc", "sound");
+    game().SBL_i = c.SBL;
+    press("\x1b");
+    EXPECT_THROW(pass(game()), vpc::ProgramEnd);
+    EXPECT_EQ(file_bytes("rese.tmp"), "\"0\",\"0\"\r\n");
+    EXPECT_EQ(std::filesystem::exists("sound.pch"), c.renamed) << c.SBL;
+    EXPECT_EQ(std::filesystem::exists("russo1.snd"), c.renamed) << c.SBL;
+    for (const char* name : {"vplay.exe", "russo1.voc", "sound.pch", "russo1.snd"})
+      std::filesystem::remove(name);
+    vpc::screen(vpc::Mode::Ega640);
+  }
 }
 
 TEST_F(Game, APassWithoutAKeyStopsAfterTheToiletWait) {
