@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "bruvio/board.h"
 #include "shared/small_files.h"
@@ -40,5 +41,7 @@ extern Module1 M;
 enum class Build { Later, Earlier };
 void set_build(Build build);
 bool earlier_build();
+// The outside program that the earlier build starts in place of ending: "readme" with ".EXE" added.
+inline constexpr std::string_view kOutsideProgram = "readme.EXE";
 
 }  // namespace bruvio

@@ -36,7 +36,7 @@ void quit_from_play(Gioco& g) {
   vpc::color(7, 0);
   if (g.SOU_i == 0)
     for (const int hz : {100, 700, 1300, 1900, 2500, 3100, 3700}) vpc::sound(hz, 0.5);
-  if (earlier_build()) vpc::replace_program("readme");
+  if (earlier_build()) vpc::replace_program(kOutsideProgram);
   vpc::end_program();
 }
 

@@ -58,7 +58,7 @@ void enter_name(shared::NameEntry& entry) {
   vpc::screen(vpc::Mode::Text);
   vpc::cls();
   if (set_grey) vpc::color(7, 0);
-  if (earlier_build()) vpc::replace_program("readme");
+  if (earlier_build()) vpc::replace_program(kOutsideProgram);
   vpc::end_program();
 }
 

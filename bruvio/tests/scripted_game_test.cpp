@@ -58,16 +58,26 @@ TEST(ScriptedGame, BothBuildsEatStarveEnterTheTableAndAskToPlayAgain) {
   }
 }
 
-TEST(ScriptedGame, TheEarlierBuildHandsOverToReadmeAtN) {
+TEST(ScriptedGame, TheEarlierBuildHandsOverToReadmeAtItsQuitPoints) {
+  struct Case {
+    const char* stand_in;  // the outside program's name on disk
+    std::string ending;    // what the script does after the start of the game
+  };
   // A game that starves without points ends at the play-again prompt.
-  const fs::path game = prepared_game("scripted_readme", start_of_game(true, "p", "s") + kStarve +
-                                                             "until-text \"Ancora (S/N)\" 10000\nkey \"n\"\nwait 500\n");
-  // A stand-in for the outside program: it leaves a mark and ends.
-  std::ofstream(game / "readme") << "#!/bin/sh\necho started > readme.mark\n";
-  fs::permissions(game / "readme", fs::perms::owner_all);
-  ASSERT_EQ(run_headless(BRUVIO_EARLY_PROGRAM, game, "2024-05-01 10:03:40"), 0);
-  EXPECT_TRUE(fs::exists(game / "readme.mark"));
-  fs::remove_all(game);
+  const std::string at_prompt = kStarve + std::string("until-text \"Ancora (S/N)\" 10000\nkey \"n\"\nwait 500\n");
+  const Case cases[] = {{"readme", at_prompt},
+                        {"README.EXE", at_prompt},
+                        {"readme.exe", "wait 5000\nkey Esc\nwait 3000\n"}};  // Esc during play
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stand_in);
+    const fs::path game = prepared_game("scripted_readme", start_of_game(true, "p", "s") + c.ending);
+    // A stand-in for the outside program: it leaves a mark and ends.
+    std::ofstream(game / c.stand_in) << "#!/bin/sh\necho started > readme.mark\n";
+    fs::permissions(game / c.stand_in, fs::perms::owner_all);
+    ASSERT_EQ(run_headless(BRUVIO_EARLY_PROGRAM, game, "2024-05-01 10:03:40"), 0);
+    EXPECT_TRUE(fs::exists(game / "readme.mark"));
+    fs::remove_all(game);
+  }
 }
 
 }  // namespace
