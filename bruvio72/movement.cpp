@@ -74,6 +74,7 @@ Flow move_right(Gioco& g) {
   if (M.J_i > 256) {
     M.IN_i = static_cast<int16_t>(M.IN_i + 7);
     M.J_i = 0;
+    g.VISUA_i = 0;  // the new page is always drawn
     return Flow::PageChange;
   }
   if (M.J_i > 0 && M.K_i > 0)
@@ -90,6 +91,7 @@ Flow move_left(Gioco& g) {
   if (M.J_i < 16) {
     M.IN_i = static_cast<int16_t>(M.IN_i - 7);
     M.J_i = 260;
+    g.VISUA_i = 0;  // the new page is always drawn
     return Flow::PageChange;
   }
   BRUMOVIE(g.IMM_i, g.C_i, M.J_i, "toinv.grh", "t2inv.grh", "boinv.grh", "b2inv.grh");
@@ -104,6 +106,7 @@ Flow move_down(Gioco& g) {
   if (M.K_i > 160) {
     M.K_i = 0;
     M.HH_i = static_cast<int16_t>(M.HH_i + 11);
+    g.VISUA_i = 0;  // the new page is always drawn
     return Flow::PageChange;
   }
   return Flow::Go;
@@ -121,6 +124,7 @@ Flow move_up(Gioco& g) {
   if (M.K_i < 0) {
     M.K_i = 160;
     M.HH_i = static_cast<int16_t>(M.HH_i - 11);
+    g.VISUA_i = 0;  // the new page is always drawn
     return Flow::PageChange;
   }
   return Flow::Go;
