@@ -1,5 +1,6 @@
 // The hero's move: two pixels a pass, stopped by the probe pixels sampled around him at the
 // end of the last pass that moved, with the hooks for what he touches and the window paging.
+#include <cmath>
 #include <span>
 
 #include "bruvio72/board.h"
@@ -145,8 +146,12 @@ void sample_probe(Probe& probe, int x, int y) {
 }
 
 void derive_hero_cell() {
-  M.JJ_i = static_cast<int16_t>(M.J_i / 38 + 1 + M.IN_i);
-  M.KK_i = static_cast<int16_t>(M.K_i / 16 + 1 + M.HH_i);
+  // The whole part is the floor: a hero pushed to K = -2 stands in the row above the window.
+  const auto whole_part = [](int pixels, int cell) {
+    return static_cast<int>(std::floor(static_cast<double>(pixels) / cell));
+  };
+  M.JJ_i = static_cast<int16_t>(whole_part(M.J_i, 38) + 1 + M.IN_i);
+  M.KK_i = static_cast<int16_t>(whole_part(M.K_i, 16) + 1 + M.HH_i);
 }
 
 void erase_cell_on_screen(int x, int y) {
