@@ -1,5 +1,6 @@
 // The hero's move: two pixels a pass, stopped by the probe pixels sampled around him at the
 // end of the last pass that moved, with the hooks for what he touches and the window paging.
+#include <cmath>
 #include <span>
 
 #include "bruvio72/board.h"
@@ -74,6 +75,7 @@ Flow move_right(Gioco& g) {
   if (M.J_i > 256) {
     M.IN_i = static_cast<int16_t>(M.IN_i + 7);
     M.J_i = 0;
+    g.VISUA_i = 0;  // the new page is always drawn
     return Flow::PageChange;
   }
   if (M.J_i > 0 && M.K_i > 0)
@@ -90,6 +92,7 @@ Flow move_left(Gioco& g) {
   if (M.J_i < 16) {
     M.IN_i = static_cast<int16_t>(M.IN_i - 7);
     M.J_i = 260;
+    g.VISUA_i = 0;  // the new page is always drawn
     return Flow::PageChange;
   }
   BRUMOVIE(g.IMM_i, g.C_i, M.J_i, "toinv.grh", "t2inv.grh", "boinv.grh", "b2inv.grh");
@@ -104,6 +107,7 @@ Flow move_down(Gioco& g) {
   if (M.K_i > 160) {
     M.K_i = 0;
     M.HH_i = static_cast<int16_t>(M.HH_i + 11);
+    g.VISUA_i = 0;  // the new page is always drawn
     return Flow::PageChange;
   }
   return Flow::Go;
@@ -121,6 +125,7 @@ Flow move_up(Gioco& g) {
   if (M.K_i < 0) {
     M.K_i = 160;
     M.HH_i = static_cast<int16_t>(M.HH_i - 11);
+    g.VISUA_i = 0;  // the new page is always drawn
     return Flow::PageChange;
   }
   return Flow::Go;
@@ -141,8 +146,12 @@ void sample_probe(Probe& probe, int x, int y) {
 }
 
 void derive_hero_cell() {
-  M.JJ_i = static_cast<int16_t>(M.J_i / 38 + 1 + M.IN_i);
-  M.KK_i = static_cast<int16_t>(M.K_i / 16 + 1 + M.HH_i);
+  // The whole part is the floor: a hero pushed to K = -2 stands in the row above the window.
+  const auto whole_part = [](int pixels, int cell) {
+    return static_cast<int>(std::floor(static_cast<double>(pixels) / cell));
+  };
+  M.JJ_i = static_cast<int16_t>(whole_part(M.J_i, 38) + 1 + M.IN_i);
+  M.KK_i = static_cast<int16_t>(whole_part(M.K_i, 16) + 1 + M.HH_i);
 }
 
 void erase_cell_on_screen(int x, int y) {

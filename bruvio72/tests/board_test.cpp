@@ -156,6 +156,7 @@ TEST(HeroCell, DerivedFromThePixelPosition) {
       {37, 15, 0, 0, 1, 1},      {38, 16, 0, 0, 2, 2},    {228, 16, 0, 0, 7, 2},
       {96, 16, 0, 0, 3, 2},      {96, 16, 14, 11, 17, 13}, {0, 0, 7, 22, 8, 23},
       {260, 160, 189, 22, 196, 33},
+      {96, -2, 0, 11, 3, 11},  // pushed above the window by a toilet: the row above
   };
   for (const HeroCellCase& c : cases) {
     M.J_i = c.J;

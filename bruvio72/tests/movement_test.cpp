@@ -69,6 +69,7 @@ TEST_F(Move, PageChanges) {
     M.IN_i = c.IN;
     M.HH_i = c.HH;
     derive_hero_cell();
+    game().VISUA_i = 1;  // a redraw earlier in the game, after the window stood
     game().R_s = c.key;
     const Flow flow = step_move(game());
     EXPECT_EQ(flow, c.page ? Flow::PageChange : Flow::Go) << c.key << " " << c.J << "," << c.K;
@@ -76,6 +77,7 @@ TEST_F(Move, PageChanges) {
     EXPECT_EQ(M.K_i, c.K2) << c.key << " " << c.J << "," << c.K;
     EXPECT_EQ(M.IN_i, c.IN2) << c.key << " " << c.J << "," << c.K;
     EXPECT_EQ(M.HH_i, c.HH2) << c.key << " " << c.J << "," << c.K;
+    EXPECT_EQ(game().VISUA_i, c.page ? 0 : 1) << c.key << " " << c.J << "," << c.K;
   }
 }
 

@@ -1,8 +1,12 @@
 // One pass of the play: the first pass draws the window; a pass without a key afterwards
 // runs only the steps that always run.
+#include <cstdio>
 #include <vector>
 
 #include "bruvio72/tests/play_fixture.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/screen.h"
 
 namespace bruvio72 {
 namespace {
@@ -79,6 +83,41 @@ TEST_F(Pass, SetUpOfANewGame) {
   EXPECT_EQ(g.VAMIN_i[5], 160);
   EXPECT_EQ(g.COLOMU_i[16], 15);
   EXPECT_EQ(g.AUM486_i, 0);
+}
+
+TEST_F(Pass, KeyPromptBeforeANewGameOnAFastMachine) {
+  struct Case {
+    int16_t BEP2;
+    const char* key;
+    bool prompt, ends;
+  };
+  const Case cases[] = {{0, "x", false, false}, {1, "x", true, false}, {1, "\x1b", true, true}};
+  for (const Case& c : cases) {
+    floor_board();
+    vpc::cls();
+    std::remove("rese.tmp");
+    M.BEP2_i = c.BEP2;
+    vpc::Machine::current().keyboard().type(c.key);
+    bool ended = false;
+    try {
+      set_up(game());
+    } catch (const vpc::ProgramEnd&) {
+      ended = true;
+    }
+    const vpc::Screen& screen = vpc::Machine::current().screen();
+    std::string prompt;
+    for (int column = 27; column < 55; ++column) prompt += static_cast<char>(screen.char_at(23, column));
+    EXPECT_EQ(ended, c.ends) << c.BEP2 << " " << c.key;
+    EXPECT_EQ(vpc::Machine::current().keyboard().pending().empty(), c.prompt) << c.BEP2 << " " << c.key;
+    if (!c.ends) {
+      EXPECT_EQ(prompt == "Premi un tasto per iniziare:", c.prompt) << c.BEP2 << " " << c.key;
+    }
+    EXPECT_EQ(file_bytes("rese.tmp"), c.ends ? "0,0\r\n" : "") << c.BEP2 << " " << c.key;
+    if (c.ends) {
+      EXPECT_EQ(vpc::screen_mode(), vpc::Mode::Text);
+    }
+    while (!vpc::Machine::current().keyboard().pending().empty()) vpc::inkey();
+  }
 }
 
 using ThemeKey = testing::PlayTest;

@@ -1,8 +1,11 @@
 // Taking items: which codes the take test accepts, and what each item does to the needs,
 // the points and the message line.
+#include <vector>
+
 #include "bruvio72/items.h"
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/play_helpers.h"
+#include "platform/speaker.h"
 
 namespace bruvio72 {
 namespace {
@@ -247,6 +250,44 @@ TEST_F(Items, ExitAddsAThousandUnmultiplied) {
   EXPECT_EQ(g.PUNTI_i, 1250);
   EXPECT_EQ(text_at(24, 1, 12), "Punti: 1250 ");
   EXPECT_EQ(text_at(24, 14, 41), " Complimenti, hai completato lo schema!!!");
+}
+
+// The tone sweep and the two-tone beep, as the frequencies they leave on the speaker.
+TEST_F(Items, SweepsAndBeepsByTheirTones) {
+  struct Case {
+    const char* what;
+    void (*play)();
+    std::initializer_list<float> draws;
+    std::initializer_list<double> hertz;
+    bool rests;  // a rest after each pair
+  };
+  const Case cases[] = {
+      {"down by 70", [] { SUONERIA(400, 100, -70, 0, 0.3f, 0); }, {},
+       {400, 430, 330, 360, 260, 290, 190, 220, 120, 150}, false},
+      {"end overshot", [] { SUONERIA(300, 310, 100, 0, 0.1f, 0); }, {}, {300, 330}, false},
+      {"empty range", [] { SUONERIA(1000, 900, 10, 0, 0.2f, 0); }, {}, {}, false},
+      {"one value", [] { SUONERIA(900, 900, -10, 0, 0.2f, 0); }, {}, {900, 930}, false},
+      {"random shift", [] { SUONERIA(1000, 1200, 100, 1, 0.5f, 1); }, {testing::pick(200, 0, 799)},
+       {800, 830, 900, 930, 1000, 1030}, true},
+      {"beeps", [] { SUONETTO(3000, 2000, 3, 1); }, {}, {3000, 2000, 3000, 2000, 3000, 2000}, false},
+      {"no beeps", [] { SUONETTO(400, 300, 0, 0.3f); }, {}, {}, false},
+      {"no beeps below 0", [] { SUONETTO(400, 300, -2, 0.3f); }, {}, {}, false},
+  };
+  const auto& timeline = vpc::Machine::current().speaker().timeline();
+  for (const Case& c : cases) {
+    draws_.assign(c.draws);
+    const std::size_t before = timeline.size();
+    c.play();
+    std::vector<double> heard;
+    for (std::size_t n = before; n < timeline.size(); ++n) heard.push_back(timeline[n].frequency_hz);
+    EXPECT_EQ(heard, std::vector<double>(c.hertz)) << c.what;
+    EXPECT_TRUE(draws_.empty()) << c.what;
+    for (std::size_t n = before + 2; n + 1 < timeline.size(); n += 2) {
+      const int64_t gap = timeline[n].start_ns - (timeline[n - 1].start_ns + timeline[n - 1].duration_ns);
+      EXPECT_EQ(gap > 0, c.rests) << c.what << " before tone " << n - before;
+    }
+  }
+  EXPECT_EQ(unscripted_, 0);
 }
 
 TEST(Instringa, PositionOrOnePastTheEnd) {
