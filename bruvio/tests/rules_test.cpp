@@ -1,6 +1,7 @@
 // The title's keys, the deaths, the toilet, the creature's touch and the window paging.
 #include "bruvio/procedures.h"
 #include "bruvio/tests/play_fixture.h"
+#include "platform/speaker.h"
 
 namespace bruvio::testing {
 namespace {
@@ -78,6 +79,40 @@ TEST_F(RulesTest, ToiletUsedWithReadyBowelsOrStrainedAtWhileConstipated) {
       EXPECT_EQ(g().J_i, j);
     }
   }
+}
+
+TEST_F(RulesTest, TheStrainingToneLastsSixTicksToTheRightInTheLaterBuildOnly) {
+  struct Case {
+    Build build;
+    const char* move;  // the move key's last character
+    int dx, dy;
+    double ticks;
+  };
+  const Case cases[] = {{Build::Later, "M", 1, 0, 6},  {Build::Later, "K", -1, 0, 3},
+                        {Build::Later, "P", 0, 1, 3},  {Build::Later, "H", 0, -1, 3},
+                        {Build::Earlier, "M", 1, 0, 3}, {Build::Earlier, "K", -1, 0, 3}};
+  g().SOU_i = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.move) + (c.build == Build::Earlier ? " earlier" : " later"));
+    set_build(c.build);
+    g().JJ_i = 3;
+    g().KK_i = 2;
+    g().J_i = 96;
+    g().K_i = 16;
+    g().STIT_i = 0;
+    g().GOL_i = 0;
+    set_cell(M.VAR_s, 3 + c.dx, 2 + c.dy, '6');
+    // The touch probe of every side set, both words (the up move's toilet test reads the second).
+    for (Probe* probe : {&g().GIG8_i, &g().GIG6_i, &g().GIG12_i, &g().GIG10_i}) *probe = {1, 1, 1, 1};
+    g().R_s = c.move;
+    step_move(g());
+    const vpc::SoundSpan last = machine_.speaker().timeline().back();
+    EXPECT_EQ(last.frequency_hz, 38);
+    EXPECT_NEAR(static_cast<double>(last.duration_ns), c.ticks * 1e9 / vpc::kClockTicksPerSecond, 1e6);
+    EXPECT_EQ(g().GOL_i, 1);
+    set_cell(M.VAR_s, 3 + c.dx, 2 + c.dy, ' ');
+  }
+  set_build(Build::Later);
 }
 
 TEST_F(RulesTest, TheCreaturesTouchHurtsKillsOrIsKilled) {
