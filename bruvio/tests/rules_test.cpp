@@ -151,6 +151,25 @@ TEST_F(RulesTest, TheCreaturesTouchHurtsKillsOrIsKilled) {
   }
 }
 
+TEST_F(RulesTest, TheOverviewModeComesWithTheFirstPassAndKeepsItsMapAsItWasLeft) {
+  // Chosen at the title: the first pass enters the overview mode, its key is lost.
+  g().GE_i = 2;
+  run(kRight, 1);
+  EXPECT_EQ(g().SCH_i, 1);
+  EXPECT_EQ(g().GE_i, 0);
+  EXPECT_EQ(g().J_i, 96);
+  EXPECT_EQ(vpc::screen_mode(), vpc::Mode::Ega640);
+  EXPECT_EQ(text_row(2).substr(52, 14), "Schema globale");
+  EXPECT_EQ(text_row(19).substr(51, 9 + g().CORPO_s.size()), "Distanza " + g().CORPO_s);
+  vpc::pset(400, 30, 13);  // a dot on the map
+  run("g", 1);
+  EXPECT_EQ(g().SCH_i, 0);
+  EXPECT_EQ(vpc::screen_mode(), vpc::Mode::Ega320);
+  run("s", 1);
+  EXPECT_EQ(g().SCH_i, 1);
+  EXPECT_EQ(vpc::point(400, 30), 13);  // the map as captured when it was left
+}
+
 TEST_F(RulesTest, WalkingOutOfTheWindowPagesAndTheFirstColumnLosesItsItems) {
   set_cell(M.VAR_s, 8, 2, '2');   // first column of the next page
   set_cell(M.VAR_s, 9, 2, '1');   // a wall stays
