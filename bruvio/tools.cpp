@@ -20,11 +20,6 @@ void paste_if_on_screen(const Picture& picture, int x, int y) {
   paste(picture, x, y);
 }
 
-void print_at(int row, int column, std::string_view text) {
-  vpc::locate(row, column);
-  vpc::print(text);
-}
-
 void tune(const Gioco& g, std::string_view with_sound, std::string_view without_sound) {
   const std::string_view tune = g.SOU_i == 0 ? with_sound : without_sound;
   if (!tune.empty()) vpc::play(tune);

@@ -231,11 +231,6 @@ void add_capped(int16_t& variable, int amount) {
   variable = static_cast<int16_t>(std::clamp(variable + amount, -32768, 32767));
 }
 
-void print_at(int row, int column, std::string_view text) {
-  vpc::locate(row, column);
-  vpc::print(text);
-}
-
 std::string padded(std::string_view text, std::size_t width) {
   std::string s(text);
   if (s.size() < width) s.append(width - s.size(), ' ');

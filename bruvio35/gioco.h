@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bruvio35/module.h"
+#include "shared/text_screen.h"
 
 namespace bruvio35 {
 
@@ -144,7 +145,7 @@ void add_capped(int16_t& variable, int amount);
 bool probe_set(const Probe& probe);       // colour bit 0 or 1
 bool probe_set_high(const Probe& probe);  // colour bit 2 or 3
 void capture_probe(Probe& probe, int x, int y);
-void print_at(int row, int column, std::string_view text);
+using shared::print_at;
 std::string padded(std::string_view text, std::size_t width);
 void place_creature(Gioco& g);  // the set-up's placement
 // The toilet of the cell ahead (items 3 and 4 of the hero's step); returns true when the take

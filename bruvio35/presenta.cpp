@@ -8,6 +8,7 @@
 #include "bruvio35/procedures.h"
 #include "platform/pc.h"
 #include "shared/picture_format.h"
+#include "shared/text_screen.h"
 
 namespace bruvio35 {
 
@@ -15,10 +16,7 @@ namespace {
 
 using Buffer = std::vector<uint16_t>;
 
-void print_at(int row, int column, std::string_view text) {
-  vpc::locate(row, column);
-  vpc::print(text);
-}
+using shared::print_at;
 
 // Esc at any of the three key points: the replay file reset, text mode, the end.
 [[noreturn]] void leave_to_dos(bool default_colours) {

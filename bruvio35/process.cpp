@@ -6,39 +6,22 @@
 #include "bruvio35/procedures.h"
 #include "platform/pc.h"
 #include "shared/small_files.h"
+#include "shared/text_screen.h"
 
 namespace bruvio35 {
 
-namespace {
-
-void print_line_at(int row, int column, std::string_view text) {
-  vpc::locate(row, column);
-  vpc::print_line(text);
-}
-
-// A frame from column 32 to 52, its top at row `top` and its bottom at row `bottom`.
-void frame(int top, int bottom, const std::string& S_s) {
-  print_line_at(top, 32, "\xc9" + S_s + "\xbb");
-  for (int A_i = top + 1; A_i < bottom; ++A_i) {
-    print_line_at(A_i, 32, "\xba");
-    print_line_at(A_i, 52, "\xba");
-  }
-  print_line_at(bottom, 32, "\xc8" + S_s + "\xbc");
-}
-
-}  // namespace
+using shared::print_line_at;
 
 void PROCESS(int16_t& BEP_i) {
   vpc::cls();
   const std::array<std::string, 2> PRO_s = {"Lento o Dosbox ..", "Veloce .........."};
-  const std::string S_s(19, '\xcd');
   vpc::color(14);
   print_line_at(4, 35, "- Processore -");
   vpc::color(15);
-  frame(6, 12, S_s);
+  shared::double_line_box(6, 32, 12, 52);
   print_line_at(8, 34, PRO_s[0]);
   print_line_at(10, 34, PRO_s[1]);
-  frame(16, 22, S_s);
+  shared::double_line_box(16, 32, 22, 52);
   vpc::color(14);
   print_line_at(18, 34, "<  o  >=seleziona");
   print_line_at(20, 36, "<  >=conferma");

@@ -7,6 +7,7 @@
 #include "platform/pc.h"
 #include "shared/score_table.h"
 #include "shared/small_files.h"
+#include "shared/text_screen.h"
 
 namespace bruvio35 {
 
@@ -14,10 +15,7 @@ namespace {
 
 constexpr int kNameRow = 20;
 
-void print_at(int row, int column, std::string_view text) {
-  vpc::locate(row, column);
-  vpc::print(text);
-}
+using shared::print_at;
 
 void draw_ground(const std::vector<uint16_t>& TOPO) {
   vpc::cls();

@@ -7,6 +7,7 @@
 #include "bruvio35/procedures.h"
 #include "platform/pc.h"
 #include "shared/small_files.h"
+#include "shared/text_screen.h"
 
 namespace bruvio35 {
 
@@ -14,32 +15,19 @@ namespace {
 
 constexpr std::string_view kSoundCardFile = "sound.cop";
 
-void print_line_at(int row, int column, std::string_view text) {
-  vpc::locate(row, column);
-  vpc::print_line(text);
-}
-
-void frame(int top, int bottom, const std::string& S_s) {
-  print_line_at(top, 32, "\xc9" + S_s + "\xbb");
-  for (int A_i = top + 1; A_i < bottom; ++A_i) {
-    print_line_at(A_i, 32, "\xba");
-    print_line_at(A_i, 52, "\xba");
-  }
-  print_line_at(bottom, 32, "\xc8" + S_s + "\xbc");
-}
+using shared::print_line_at;
 
 }  // namespace
 
 void SUONI(int16_t& SBL_i) {
   vpc::cls();
   const std::array<std::string, 3> SUO_s = {"PC Speaker.......", "Sound Blaster Pro", "Sound Blaster -16"};
-  const std::string S_s(19, '\xcd');
   vpc::color(14);
   print_line_at(4, 32, "- Scelta del suono -");
   vpc::color(15);
-  frame(6, 14, S_s);
+  shared::double_line_box(6, 32, 14, 52);
   for (int i = 0; i < 3; ++i) print_line_at(8 + 2 * i, 34, SUO_s[static_cast<std::size_t>(i)]);
-  frame(16, 22, S_s);
+  shared::double_line_box(16, 32, 22, 52);
   vpc::color(14);
   print_line_at(18, 34, "<  o  >=seleziona");
   print_line_at(20, 36, "<  >=conferma");

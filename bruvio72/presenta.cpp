@@ -9,6 +9,7 @@
 #include "bruvio72/procedures.h"
 #include "platform/pc.h"
 #include "shared/small_files.h"
+#include "shared/text_screen.h"
 
 namespace bruvio72 {
 
@@ -58,10 +59,7 @@ void read_board_choice() {
   M.TIMAS_i = choice.TIMAS_i;
 }
 
-void print_at(int row, int column, std::string_view text) {
-  vpc::locate(row, column);
-  vpc::print(text);
-}
+using shared::print_at;
 
 // Steps 3 to 16: the title picture, the texts, the board menu and its frames.
 void draw_title_screen(BlockPictures& BRUVIO_s, int16_t& DIRET_i) {

@@ -5,6 +5,7 @@
 #include "bruvio72/procedures.h"
 #include "platform/pc.h"
 #include "shared/small_files.h"
+#include "shared/text_screen.h"
 
 namespace bruvio72 {
 
@@ -14,10 +15,7 @@ using shared::print_place;
 
 constexpr int kNameRow = 20;
 
-void print_at(int row, int column, std::string_view text) {
-  vpc::locate(row, column);
-  vpc::print(text);
-}
+using shared::print_at;
 
 void draw_ground() {
   vpc::cls();
