@@ -7,27 +7,19 @@
 
 #include "bruvio35/procedures.h"
 #include "platform/pc.h"
+#include "shared/farewell.h"
 #include "shared/small_files.h"
 
 namespace bruvio35 {
 
 namespace {
 
-void farewell(Gioco& g) {
+[[noreturn]] void farewell(Gioco& g) {
   FILEZERO();
   vpc::screen(vpc::Mode::Text);
   vpc::screen(vpc::Mode::Mono640);
   vpc::screen(vpc::Mode::Text);
-  vpc::cls();
-  vpc::color(7);
-  vpc::print("Grazie per aver giocato a ");
-  vpc::color(30);
-  vpc::print("Bruvio !!!");
-  vpc::color(7);
-  vpc::print_line(".......");
-  if (g.SOU_i == 0)
-    for (int hz = 100; hz <= 3700; hz += 600) vpc::sound(hz, 0.5);
-  vpc::end_program();
+  shared::quit_farewell(g.SOU_i);
 }
 
 void sound_message(Gioco& g, std::string_view text) {

@@ -5,6 +5,7 @@
 
 #include "bruvio35/procedures.h"
 #include "platform/pc.h"
+#include "shared/farewell.h"
 #include "shared/score_table.h"
 #include "shared/small_files.h"
 #include "shared/text_screen.h"

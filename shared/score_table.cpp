@@ -1,4 +1,4 @@
-// The high-score table's rules, the row of a place, the name entry's keys and the farewell text.
+// The high-score table's rules, the row of a place and the name entry's keys.
 #include "shared/score_table.h"
 
 #include <utility>
@@ -66,28 +66,6 @@ NameKeyEffect name_entry_key(NameEntry& entry, std::string_view key) {
     }
   }
   return effect;
-}
-
-// The display is cleared through the two-colour mode first.
-void farewell_screen(Farewell which, int16_t SOU_i) {
-  const bool after_table = which == Farewell::AfterTable;
-  vpc::screen(vpc::Mode::Text);
-  vpc::screen(vpc::Mode::Mono640);
-  vpc::screen(vpc::Mode::Text);
-  vpc::cls();
-  vpc::print("Grazie per aver giocato a ");
-  vpc::color(30);
-  vpc::print(after_table ? "Bruvio !!!" : "BRUVIO !!!");
-  if (after_table) {
-    vpc::color(7);
-    vpc::print_line(".......");
-  } else {
-    vpc::color(15);
-    vpc::print_line(".....");
-    vpc::color(7, 0);
-  }
-  if (SOU_i == 0) vpc::sound(3500, 0.3);
-  vpc::end_program();
 }
 
 }  // namespace shared

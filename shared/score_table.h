@@ -1,5 +1,5 @@
 // The high-score table as the three editions show it: scores compared as numbers, the stable
-// sort, the row of one place, the name entry's keys, and the farewell text after "N".
+// sort, the row of one place, the name entry's keys.
 #pragma once
 
 #include <cstdint>
@@ -36,10 +36,5 @@ struct NameKeyEffect {
 };
 constexpr int kNameFieldColumn = 16;
 NameKeyEffect name_entry_key(NameEntry& entry, std::string_view key);
-
-// The two ways a game says goodbye after "N": after the high-score table (A) and after the
-// play-again prompt (B). Both end the program.
-enum class Farewell { AfterTable, AfterPrompt };
-[[noreturn]] void farewell_screen(Farewell which, int16_t SOU_i);
 
 }  // namespace shared
