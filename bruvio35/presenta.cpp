@@ -9,6 +9,7 @@
 #include "platform/pc.h"
 #include "shared/picture_format.h"
 #include "shared/text_screen.h"
+#include "shared/title_screen.h"
 
 namespace bruvio35 {
 
@@ -49,20 +50,6 @@ void credits_page(Buffer& BRPRES) {
   if (vpc::wait_key() == "\x1b") leave_to_dos(true);
 }
 
-// Records 3 to 16 of the four block pictures; a missing file is created empty and reads as zeros.
-void read_block_pictures(BlockRows& TOPO_s, BlockRows& DTO_s) {
-  vpc::RecordFile topo("topo.mtx", shared::kBlockRecordBytes);
-  vpc::RecordFile dto2("dto2.mtx", shared::kBlockRecordBytes);
-  vpc::RecordFile b2("b2.mtx", shared::kBlockRecordBytes);
-  vpc::RecordFile bbo2("bbo2.mtx", shared::kBlockRecordBytes);
-  for (int r = shared::kBlockFirstRow; r <= shared::kBlockLastRow; ++r) {
-    TOPO_s[r][1] = topo.get(r);
-    DTO_s[r][1] = dto2.get(r);
-    TOPO_s[r][2] = b2.get(r);
-    DTO_s[r][2] = bbo2.get(r);
-  }
-}
-
 void draw_title_screen(const Buffer& BRGRA) {
   vpc::put_block(38, 3, BRGRA, vpc::PutAction::Pset);
 
@@ -76,16 +63,7 @@ void draw_title_screen(const Buffer& BRGRA) {
   for (int i = 0; i < 6; ++i) print_at(10 + i, 41, kHints[static_cast<std::size_t>(i)]);
   print_at(16, 41, "\xc8" + rule + "\xbc");
 
-  vpc::color(6);
-  print_at(18, 51, "\xdb" + std::string(16, '\xdf') + "\xdb");
-  for (int row = 19; row <= 21; ++row) print_at(row, 51, "\xdb" + std::string(16, ' ') + "\xdb");
-  print_at(22, 51, "\xdb" + std::string(16, '\xdc') + "\xdb");
-  vpc::color(12);
-  print_at(19, 55, "rincipiante");
-  print_at(21, 55, "sperto");
-  vpc::color(15);
-  print_at(19, 54, "P");
-  print_at(21, 54, "E");
+  shared::level_choice_box();
 }
 
 enum class Half { First, Second };
@@ -175,15 +153,12 @@ void PRESENTA(BlockRows& TOPO_s, BlockRows& DTO_s, int16_t& UU_i, int16_t& GE_i,
 
   vpc::screen(vpc::Mode::Ega640);
   vpc::cls();
-  read_block_pictures(TOPO_s, DTO_s);
+  shared::read_block_pictures(TOPO_s, DTO_s);
   draw_title_screen(BRGRA);
   run_animation(TOPO_s, DTO_s, UU_i, EXTR_i);
 
   GE_i = 2;
-  for (int i = 1; i <= 22; ++i) {
-    vpc::locate(24, 1);
-    vpc::print_line(" ");
-  }
+  shared::scroll_up(22);
   key_legend();
   BRGRA = Buffer();
   if (vpc::wait_key() == "\x1b") leave_to_dos(false);

@@ -8,6 +8,7 @@
 #include "bruvio72/front_screens.h"
 #include "bruvio72/procedures.h"
 #include "platform/pc.h"
+#include "shared/picture_format.h"
 #include "shared/small_files.h"
 #include "shared/text_screen.h"
 
@@ -113,12 +114,6 @@ void draw_title_screen(BlockPictures& BRUVIO_s, int16_t& DIRET_i) {
   print_board_number(M.SCHEMI_i);
 }
 
-int16_t block_colour(char code) {
-  if (code >= '0' && code <= '9') return static_cast<int16_t>(code - '0');
-  if (code == 'e') return 14;
-  return 0;
-}
-
 int16_t random_from_1(int count) { return static_cast<int16_t>(static_cast<int>(vpc::rnd() * static_cast<float>(count)) + 1); }
 
 // Step 17 and 18: the endless animation, left by Enter or by "P" while a saved game exists;
@@ -149,7 +144,7 @@ void run_animation(const BlockPictures& BRUVIO_s, int16_t DIRET_i) {
         ++L_i;
         const std::string& row = BRUVIO_s[static_cast<std::size_t>(r)][static_cast<std::size_t>(MM_i)];
         const char code = static_cast<std::size_t>(L_i) <= row.size() ? row[static_cast<std::size_t>(L_i - 1)] : '\0';
-        vpc::color(block_colour(code));
+        vpc::color(shared::block_colour(code));
         vpc::locate(r + 7, column);
         vpc::print("\xdb");
         if (M.BEP2_i == 1) RITARDI(10000);

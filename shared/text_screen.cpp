@@ -17,6 +17,13 @@ void print_line_at(int row, int column, std::string_view text) {
   vpc::print_line(text);
 }
 
+void scroll_up(int lines) {
+  for (int i = 1; i <= lines; ++i) {
+    vpc::locate(24, 1);
+    vpc::print_line(" ");
+  }
+}
+
 void double_line_box(int top, int left, int bottom, int right) {
   const std::string across(static_cast<std::size_t>(std::max(right - left - 1, 0)), '\xCD');  // ═
   print_at(top, left, "\xC9" + across + "\xBB");                                               // ╔ ╗

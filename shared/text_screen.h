@@ -9,6 +9,8 @@ namespace shared {
 void print_at(int row, int column, std::string_view text);
 // The same with a line end after the text.
 void print_line_at(int row, int column, std::string_view text);
+// Scrolls the screen up by `lines` lines, a blank printed on its last row each time.
+void scroll_up(int lines);
 // A double-line box with its corners at (top, left) and (bottom, right), inside left as it was.
 void double_line_box(int top, int left, int bottom, int right);
 
