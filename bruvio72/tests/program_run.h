@@ -4,7 +4,6 @@
 
 #include <png.h>
 #include <csetjmp>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "platform/picture.h"
+#include "platform/tests/headless_run.h"
 
 namespace bruvio72::testing {
 
@@ -28,25 +28,10 @@ struct RunResult {
 inline RunResult run_headless(const std::filesystem::path& program, const std::filesystem::path& dir,
                               const std::filesystem::path& script) {
   const std::filesystem::path error_file = dir / "stderr.log";
-  std::fflush(nullptr);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (::chdir(dir.c_str()) != 0) ::_exit(126);
-    std::FILE* err = std::freopen(error_file.c_str(), "w", stderr);
-    if (err == nullptr) ::_exit(126);
-    ::setenv("VPC_VIDEO", "headless", 1);
-    ::setenv("VPC_AUDIO", "none", 1);
-    ::setenv("VPC_CLOCK", "2024-03-01 12:00:00", 1);
-    if (script.empty()) ::unsetenv("VPC_SCRIPT");
-    else ::setenv("VPC_SCRIPT", script.c_str(), 1);
-    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
   RunResult result;
-  int status = 0;
-  if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) result.status = WEXITSTATUS(status);
-  std::ifstream in(error_file);
-  result.error_output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  result.status = vpc::testing::run_headless(
+      program, dir, {.script = script.string(), .clock = "2024-03-01 12:00:00", .error_file = error_file});
+  result.error_output = vpc::testing::read_file(error_file);
   return result;
 }
 
