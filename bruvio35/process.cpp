@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bruvio35/procedures.h"
+#include "bruvio35/start_menu.h"
 #include "platform/pc.h"
 #include "shared/small_files.h"
 #include "shared/text_screen.h"
@@ -11,6 +12,18 @@
 namespace bruvio35 {
 
 using shared::print_line_at;
+
+namespace {
+
+// Esc in the menu: the replay file reset, the screen cleared in grey, the end.
+[[noreturn]] void leave_to_dos() {
+  FILEZERO();
+  vpc::color(7, 0);
+  vpc::cls();
+  vpc::end_program();
+}
+
+}  // namespace
 
 void PROCESS(int16_t& BEP_i) {
   vpc::cls();
@@ -21,14 +34,7 @@ void PROCESS(int16_t& BEP_i) {
   shared::double_line_box(6, 32, 12, 52);
   print_line_at(8, 34, PRO_s[0]);
   print_line_at(10, 34, PRO_s[1]);
-  shared::double_line_box(16, 32, 22, 52);
-  vpc::color(14);
-  print_line_at(18, 34, "<  o  >=seleziona");
-  print_line_at(20, 36, "<  >=conferma");
-  vpc::color(10);
-  print_line_at(18, 35, "\x18");
-  print_line_at(18, 39, "\x19");
-  print_line_at(20, 37, "\x11\xd9");
+  menu_key_box();
 
   std::string PROCE_s;
   if (vpc::file_exists(shared::kProcessorFile)) PROCE_s = shared::read_processor_text();
@@ -36,34 +42,7 @@ void PROCESS(int16_t& BEP_i) {
   // The menu has two lines: another stored number stands for the nearer one.
   if (PROC_i < 0) PROC_i = 0;
   if (PROC_i > 1) PROC_i = 1;
-  auto show = [&](int foreground, int background) {
-    vpc::color(foreground, background);
-    vpc::locate(2 * PROC_i + 8, 34);
-    vpc::print(PRO_s[PROC_i]);
-  };
-  show(1, 15);
-
-  for (;;) {
-    std::string X_s = vpc::inkey();
-    if (X_s == "\x1b") {
-      FILEZERO();
-      vpc::color(7, 0);
-      vpc::cls();
-      vpc::end_program();
-    }
-    if (X_s.empty()) continue;
-    if (X_s == "\r") break;
-    X_s = X_s.substr(X_s.size() - 1);
-    if (X_s == "P") {
-      show(15, 0);
-      if (PROC_i < 1) ++PROC_i;
-      show(1, 15);
-    } else if (X_s == "H") {
-      show(15, 0);
-      if (PROC_i > 0) --PROC_i;
-      show(1, 15);
-    }
-  }
+  PROC_i = choose_menu_line(PRO_s, PROC_i, leave_to_dos);
 
   PROCE_s = vpc::str(PROC_i);
   shared::write_processor_text(PROCE_s);

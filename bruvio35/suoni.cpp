@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bruvio35/procedures.h"
+#include "bruvio35/start_menu.h"
 #include "platform/pc.h"
 #include "shared/small_files.h"
 #include "shared/text_screen.h"
@@ -27,14 +28,7 @@ void SUONI(int16_t& SBL_i) {
   vpc::color(15);
   shared::double_line_box(6, 32, 14, 52);
   for (int i = 0; i < 3; ++i) print_line_at(8 + 2 * i, 34, SUO_s[static_cast<std::size_t>(i)]);
-  shared::double_line_box(16, 32, 22, 52);
-  vpc::color(14);
-  print_line_at(18, 34, "<  o  >=seleziona");
-  print_line_at(20, 36, "<  >=conferma");
-  vpc::color(10);
-  print_line_at(18, 35, "\x18");
-  print_line_at(18, 39, "\x19");
-  print_line_at(20, 37, "\x11\xd9");
+  menu_key_box();
 
   std::string SUONO_s;
   if (vpc::file_exists(kSoundCardFile)) {
@@ -45,27 +39,7 @@ void SUONI(int16_t& SBL_i) {
   // Three lines: another stored number stands for the nearest one.
   if (SUON_i < 0) SUON_i = 0;
   if (SUON_i > 2) SUON_i = 2;
-  auto show = [&](int foreground, int background) {
-    vpc::color(foreground, background);
-    vpc::locate(2 * SUON_i + 8, 34);
-    vpc::print(SUO_s[static_cast<std::size_t>(SUON_i)]);
-  };
-  show(1, 15);
-  for (;;) {
-    std::string X_s = vpc::inkey();
-    if (X_s.empty()) continue;
-    if (X_s == "\r") break;
-    X_s = X_s.substr(X_s.size() - 1);
-    if (X_s == "P") {
-      show(15, 0);
-      if (SUON_i < 2) ++SUON_i;
-      show(1, 15);
-    } else if (X_s == "H") {
-      show(15, 0);
-      if (SUON_i > 0) --SUON_i;
-      show(1, 15);
-    }
-  }
+  SUON_i = choose_menu_line(SUO_s, SUON_i, nullptr);  // no way out but a choice
   // (The text cursor is off on this machine's screens already.)
   SUONO_s = vpc::str(SUON_i);
   {
