@@ -7,10 +7,6 @@
 
 namespace bruvio {
 
-int16_t random_whole(int low, int high) {
-  return static_cast<int16_t>(static_cast<int>(vpc::rnd() * static_cast<float>(high - low + 1)) + low);
-}
-
 void paste(std::span<const uint16_t> picture, int x, int y) { vpc::put_block(x, y, picture, vpc::PutAction::Pset); }
 void paste(const Picture& picture, int x, int y) { paste(std::span<const uint16_t>(picture), x, y); }
 

@@ -214,11 +214,6 @@ void redraw_play_window(Gioco& g) {
   g.CONTR_i = 1;
 }
 
-int16_t random_between(int a, int b) {
-  return static_cast<int16_t>(
-      static_cast<int>(std::floor(vpc::rnd() * static_cast<float>(b - a + 1))) + a);
-}
-
 void add_capped(int16_t& variable, int amount) {
   variable = static_cast<int16_t>(std::clamp(variable + amount, -32768, 32767));
 }

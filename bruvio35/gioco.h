@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bruvio35/module.h"
+#include "shared/random_whole.h"
 #include "shared/text_screen.h"
 
 namespace bruvio35 {
@@ -139,7 +140,7 @@ Flow pass(Gioco& g);
 
 // ---- pieces the steps share ----
 // A random whole number from a to b: INT(RND * (b - a + 1)) + a.
-int16_t random_between(int a, int b);
+inline int16_t random_between(int a, int b) { return shared::random_whole(a, b); }
 // Sums that would leave 16 bits stop at its ends.
 void add_capped(int16_t& variable, int amount);
 bool probe_set(const Probe& probe);       // colour bit 0 or 1

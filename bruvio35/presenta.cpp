@@ -8,6 +8,7 @@
 #include "bruvio35/procedures.h"
 #include "platform/pc.h"
 #include "shared/picture_format.h"
+#include "shared/random_whole.h"
 #include "shared/text_screen.h"
 #include "shared/title_screen.h"
 
@@ -26,10 +27,6 @@ using shared::print_at;
   if (default_colours) vpc::color(7, 0);
   vpc::cls();
   vpc::end_program();
-}
-
-int16_t random_from_1(int count) {
-  return static_cast<int16_t>(static_cast<int>(vpc::rnd() * static_cast<float>(count)) + 1);
 }
 
 void credits_page(Buffer& BRPRES) {
@@ -110,10 +107,10 @@ bool paint_half(Half half, const BlockRows& rows, int16_t MM_i, int16_t RUZ_i, i
 void run_animation(const BlockRows& TOPO_s, const BlockRows& DTO_s, int16_t& UU_i, int16_t& EXTR_i) {
   int16_t ABA_i = 0;
   for (;;) {
-    int16_t RUZ_i = random_from_1(2);
-    const int16_t MM_i = random_from_1(2);
+    int16_t RUZ_i = shared::random_whole(1, 2);
+    const int16_t MM_i = shared::random_whole(1, 2);
     if (paint_half(Half::First, TOPO_s, MM_i, RUZ_i, UU_i, EXTR_i, ABA_i)) return;
-    RUZ_i = random_from_1(2);
+    RUZ_i = shared::random_whole(1, 2);
     if (paint_half(Half::Second, DTO_s, MM_i, RUZ_i, UU_i, EXTR_i, ABA_i)) return;
   }
 }

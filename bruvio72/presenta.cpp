@@ -9,6 +9,7 @@
 #include "bruvio72/procedures.h"
 #include "platform/pc.h"
 #include "shared/picture_format.h"
+#include "shared/random_whole.h"
 #include "shared/small_files.h"
 #include "shared/text_screen.h"
 
@@ -114,8 +115,6 @@ void draw_title_screen(BlockPictures& BRUVIO_s, int16_t& DIRET_i) {
   print_board_number(M.SCHEMI_i);
 }
 
-int16_t random_from_1(int count) { return static_cast<int16_t>(static_cast<int>(vpc::rnd() * static_cast<float>(count)) + 1); }
-
 // Step 17 and 18: the endless animation, left by Enter or by "P" while a saved game exists;
 // SALVATA_i tells which.
 void run_animation(const BlockPictures& BRUVIO_s, int16_t DIRET_i) {
@@ -123,9 +122,9 @@ void run_animation(const BlockPictures& BRUVIO_s, int16_t DIRET_i) {
   for (;;) {
     CCC_i = MM_i;
     do {
-      MM_i = random_from_1(4);
+      MM_i = shared::random_whole(1, 4);
     } while (MM_i == CCC_i);
-    RUZ_i = random_from_1(2);
+    RUZ_i = shared::random_whole(1, 2);
     for (int r = 3; r <= 15; ++r) {
       for (int step = 1; step <= 40; ++step) {
         const int column = RUZ_i == 1 ? step : 41 - step;
