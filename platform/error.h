@@ -34,6 +34,7 @@ inline constexpr const char* kDeviceIOError = "Device I/O error";
 // Caught only by run_program.
 struct ProgramEnd {
   int status = 0;
+  bool by_the_program = false;  // the program's own END, not the script or the window
 };
 
 }  // namespace vpc

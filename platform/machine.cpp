@@ -24,6 +24,8 @@ namespace {
 // between these checks a charge is one addition and one comparison.
 constexpr int64_t kCheckPeriodNs = 1'000'000;
 // Blinking text: visible for one half of the period, hidden for the other.
+// How long a window keeps the last screen of a program that ended by itself.
+constexpr int64_t kLastScreenShownNs = 2'000'000'000;
 constexpr int64_t kBlinkHalfPeriodNs = 266'666'667;
 // The host id under which script commands hold keys.
 constexpr int kScriptHostId = -1;
@@ -231,6 +233,13 @@ bool Machine::wait_for_key_within(int64_t ns) {
 }
 
 void Machine::end_run(int status, const std::string& message) { impl_->end_run(status, message); }
+
+void Machine::farewell() {
+  Impl& m = *impl_;
+  if (m.speaker) m.speaker->drain();
+  const bool parent_waits = m.settings.hand_off && !m.settings.hand_off->hand_back_file.empty();
+  if (m.backend && !m.settings.headless && !parent_waits) wait_for_key_within(kLastScreenShownNs);
+}
 
 void Machine::finish(int status) {
   Impl& m = *impl_;

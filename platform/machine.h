@@ -74,6 +74,10 @@ class Machine {
   // Ends the run as a whole (the script or the window ends it): reports `message` on standard
   // error when there is one and throws ProgramEnd{status}.
   [[noreturn]] void end_run(int status, const std::string& message);
+  // The program has ended by itself: the sounds it queued play to their end and, in a window of
+  // a program that no other waits for, its last screen stays a moment (as a DOS screen stays
+  // after a program) until a key or the window's close.
+  void farewell();
   // The program has ended with `status`: closes the window and the audio, and writes the
   // hand-back for the program that started this one.
   void finish(int status);

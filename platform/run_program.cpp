@@ -41,6 +41,13 @@ int run_program(std::string_view program_name, const std::function<void()>& body
     body();
   } catch (const ProgramEnd& end) {
     status = end.status;
+    if (end.by_the_program) {
+      try {
+        machine->farewell();
+      } catch (const ProgramEnd& late) {
+        status = late.status;  // the script or the window ended the run meanwhile
+      }
+    }
   } catch (const RuntimeError& error) {
     std::fprintf(stderr, "%s: %s\n", name.c_str(), error.what());
     show_error(*machine, error.what());
@@ -50,6 +57,6 @@ int run_program(std::string_view program_name, const std::function<void()>& body
   return status;
 }
 
-void end_program() { throw ProgramEnd{0}; }
+void end_program() { throw ProgramEnd{0, true}; }
 
 }  // namespace vpc

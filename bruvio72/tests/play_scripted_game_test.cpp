@@ -1,94 +1,107 @@
-// A scripted headless game on board 1, in a copy of the game directory with fruit, a toilet,
-// rice and a green wall laid on the hero's row: he eats, uses the toilet and dies of the wall.
-// Run twice, it gives the same screenshots.
+// Scripted headless games on board 1, in players' copies of the game directory with items laid
+// on the hero's row. Each is run twice and gives the same screenshots.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <stdlib.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bruvio72/tests/program_run.h"
 
+namespace bruvio72 {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Cell;
+using testing::file_bytes;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-int run_headless(const fs::path& directory) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (::chdir(directory.c_str()) != 0) ::_exit(100);
-    ::setenv("VPC_VIDEO", "headless", 1);
-    ::setenv("VPC_AUDIO", "none", 1);
-    ::setenv("VPC_CLOCK", "2023-04-02 10:00:00", 1);
-    ::setenv("VPC_SCRIPT", "game.script", 1);
-    ::execl(BRUVIO72_PROGRAM, BRUVIO72_PROGRAM, static_cast<char*>(nullptr));
-    ::_exit(101);
+class ScriptedGameOnBoard1 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(fs::path(BRUVIO72_GAME_DIR) / "schema.dt")) GTEST_SKIP() << "the game directory is not built";
   }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+  void TearDown() override {
+    for (const fs::path& dir : dirs_) fs::remove_all(dir);
+  }
+  // A fresh player's copy with `cells` put into board 1.
+  fs::path prepared_copy(std::initializer_list<Cell> cells) {
+    std::string pattern = (fs::temp_directory_path() / "scripted_game_XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return {};
+    const fs::path dir = dirs_.emplace_back(pattern);
+    if (!testing::make_player_copy(dir)) return {};
+    testing::set_cells(dir / "schema.dt", cells);
+    return dir;
+  }
+  // Two runs of the same game in two copies; their directories, both runs having ended with 0.
+  std::pair<fs::path, fs::path> run_twice(std::initializer_list<Cell> cells, const fs::path& script,
+                                          const std::string& clock) {
+    const fs::path first = prepared_copy(cells), second = prepared_copy(cells);
+    if (first.empty() || second.empty()) ADD_FAILURE() << "cannot make the players' copies";
+    for (const fs::path& dir : {first, second}) {
+      const testing::RunResult run = testing::run_headless(BRUVIO72_PROGRAM, dir, script, clock);
+      EXPECT_EQ(run.status, 0) << run.error_output;
+    }
+    return {first, second};
+  }
 
-fs::path prepared_game(const char* name) {
-  const fs::path directory = bruvio72::testing::fresh_game_copy(BRUVIO72_GAME_DIR, name);
-  std::ofstream(directory / "proce.tip", std::ios::binary) << "0\r\n";
+  std::vector<fs::path> dirs_;
+};
+
+TEST_F(ScriptedGameOnBoard1, EatsUsesAToiletAndDiesOfAGreenWall) {
   // Row 2, right of the start: fruit, a toilet, rice, a green wall.
-  std::string board = read_file(directory / "schema.dt");
-  const std::size_t row2 = board.find("\r\n") + 2;
-  board[row2 + 3] = '5';
-  board[row2 + 5] = '6';
-  board[row2 + 7] = '2';
-  board[row2 + 9] = 'B';
-  std::ofstream(directory / "schema.dt", std::ios::binary) << board;
-  std::ofstream(directory / "game.script") << "until-text \"Premi un tasto...\"\n"
-                                              "key Space\n"
-                                              "until-text \"Schema:\"\n"
-                                              "wait 3000\n"
-                                              "key Right Enter\n"
-                                              "until-text \"Energia:\" 120000\n"
-                                              "wait 2000\n"
-                                              "hold Right 3000\n"
-                                              "wait 500\n"
-                                              "shot panel.png\n"
-                                              "text panel.txt\n"
-                                              "hold Right 12000\n"
-                                              "until-text \"muro verde!!!\" 60000\n"
-                                              "shot death.png\n"
-                                              "text death.txt\n"
-                                              "quit\n";
-  return directory;
-}
+  const auto [first, second] =
+      run_twice({{4, 2, '5'}, {6, 2, '6'}, {8, 2, '2'}, {10, 2, 'B'}},
+                fs::path(BRUVIO72_SCRIPTS) / "green_wall_board1.script", "2023-04-02 10:00:00");
 
-TEST(ScriptedGame, EatsUsesAToiletAndDiesTheSameEveryTime) {
-  const fs::path game = BRUVIO72_GAME_DIR;
-  for (const char* needed : {"schema.dt", "score.max", "spaz.grh", "cac1.grh", "ang3.grh"})
-    if (!fs::exists(game / needed)) GTEST_SKIP() << "the game directory has no " << needed << " yet";
-  const fs::path first = prepared_game("scripted_game_a"), second = prepared_game("scripted_game_b");
-  ASSERT_FALSE(first.empty());
-  ASSERT_FALSE(second.empty());
-  ASSERT_EQ(run_headless(first), 0);
-  ASSERT_EQ(run_headless(second), 0);
-
-  const std::string panel = read_file(first / "panel.txt");
+  const std::string panel = file_bytes(first / "panel.txt");
   EXPECT_NE(panel.find("Riempimento:0 kg"), std::string::npos) << panel;  // the toilet emptied him
   EXPECT_NE(panel.find("30 "), std::string::npos) << panel;               // the fruit's points
-  EXPECT_NE(read_file(first / "death.txt").find("Indigestione!!! muro verde!!!"), std::string::npos);
+  EXPECT_NE(file_bytes(first / "death.txt").find("Indigestione!!! muro verde!!!"), std::string::npos);
   for (const char* shot : {"panel.png", "death.png"}) {
     ASSERT_TRUE(fs::exists(first / shot)) << shot;
-    EXPECT_EQ(read_file(first / shot), read_file(second / shot)) << shot;
+    EXPECT_EQ(file_bytes(first / shot), file_bytes(second / shot)) << shot;
   }
-  fs::remove_all(first);
-  fs::remove_all(second);
+}
+
+// Row 2 from column 2 to 13 closed into a corridor (walls below it and at column 14), fruit and a
+// toilet right of the start. The clock seeds the set-up's draws so that the monster is placed in
+// the corridor, at column 13; shut in with him, the hero cannot miss him.
+TEST_F(ScriptedGameOnBoard1, EatsUsesAToiletAndDiesOfTheCreaturesTouch) {
+  const auto [first, second] = run_twice({{4, 2, '5'}, {5, 2, '6'}, {14, 2, '1'},  // fruit, toilet, end wall
+                                          {2, 3, '1'}, {3, 3, '1'}, {4, 3, '1'}, {5, 3, '1'},
+                                          {7, 3, '1'}, {8, 3, '1'}, {9, 3, '1'}, {10, 3, '1'}, {11, 3, '1'}},
+                                         fs::path(BRUVIO72_SCRIPTS) / "creature_board1.script", "2023-04-02 08:20:36");
+
+  // After the fruit and the toilet: his points, an empty stomach and the monster in the corridor.
+  const std::string panel = file_bytes(first / "panel.txt");
+  EXPECT_NE(panel.find("Riempimento:0 kg"), std::string::npos) << panel;
+  EXPECT_NE(panel.find(" 30 "), std::string::npos) << panel;
+  const std::size_t distance = panel.find("D. Mostro:");
+  ASSERT_NE(distance, std::string::npos) << "the monster is not the creature of this clock\n" << panel;
+  EXPECT_LE(std::stoi(panel.substr(distance + 10)), 11) << "the monster is not in the corridor\n" << panel;
+
+  // The touch kills without words: the energy gauge is emptied, the hero lies as the dead picture
+  // in the corridor, and the play-again prompt follows (30 points do not enter the table).
+  const fs::path death_text = first / "death.txt";
+  EXPECT_EQ(testing::text_row(death_text, 9).substr(42, 15), std::string(15, ' ')) << file_bytes(death_text);
+  EXPECT_NE(testing::text_row(death_text, 11).find("Giochi Ancora (S/N)?:"), std::string::npos);
+  for (const char* words : {"Affamato", "Indigestione", "Febbre", "Infarto", "Morto", "bevuto"})
+    EXPECT_EQ(file_bytes(death_text).find(words), std::string::npos) << words;
+  const testing::Shot death = testing::read_shot(first / "death.png");
+  const testing::Shot dead = testing::read_picture(first / "mor2.grh");
+  bool lies_in_the_corridor = false;
+  for (int J = 0; J + dead.width <= 300 && !lies_in_the_corridor; J += 2)
+    lies_in_the_corridor = testing::shows(death, dead, J, 16);
+  EXPECT_TRUE(lies_in_the_corridor);
+
+  for (const char* shot : {"panel.png", "death.png"}) {
+    ASSERT_TRUE(fs::exists(first / shot)) << shot;
+    EXPECT_EQ(file_bytes(first / shot), file_bytes(second / shot)) << shot;
+  }
 }
 
 }  // namespace
+}  // namespace bruvio72

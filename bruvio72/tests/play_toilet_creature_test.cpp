@@ -150,6 +150,68 @@ TEST_F(Creature, WalksOnlyOntoWalkableCellsAndClearsThem) {
   EXPECT_EQ(M.CONTOG_i, 2);
 }
 
+TEST_F(Creature, WithDiarrhoeaExcrementIsRefusedThreeTimesInFive) {
+  struct Case {
+    int16_t DIARREA;
+    int shy;            // the second number of the first try, 1 to 5
+    int16_t column;     // where the creature stands afterwards
+    const char* right;  // the fouled cell to its right afterwards
+  };
+  const Case cases[] = {{45, 3, 49, "/"}, {45, 5, 49, "/"}, {45, 2, 51, "/"}, {0, 5, 51, " "}};
+  for (const Case& c : cases) {
+    SetUp();
+    Gioco& g = game();
+    g.RMOS_i = 50;
+    g.CMOS_i = 10;
+    M.DIARREA_i = c.DIARREA;
+    M.VAR_s[51][10] = "/";
+    // First try to the right onto the excrement; a refusal leads to a second try to the left.
+    script({testing::pick(1, 1, 8), testing::pick(c.shy, 1, 5), testing::pick(3, 1, 8), 0.9f, 0.9f});
+    random_walk(g);
+    EXPECT_EQ(g.RMOS_i, c.column) << c.DIARREA << " " << c.shy;
+    EXPECT_EQ(M.VAR_s[51][10], c.right) << c.DIARREA << " " << c.shy;
+  }
+}
+
+// A creature just left of the window has a negative pixel x; relocating it raises that to 0,
+// so the contact of the same pass reaches a hero at the window's left edge.
+TEST_F(Creature, RelocationFromLeftOfTheWindowTouchesAtTheEdge) {
+  struct Case {
+    int16_t SU;
+    int16_t FAME_after;
+    int16_t RMOS_after;
+  };
+  const Case cases[] = {{3600, 300, 100}, {0, 0, 7}};
+  for (const Case& c : cases) {
+    SetUp();
+    Gioco& g = game();
+    M.BEP_i = 600;
+    g.MAX_i = 19400;  // relocation after 5 * 600 - 19400 + 20000 = 3600 passes
+    g.SU_i = c.SU;
+    M.IN_i = 7;
+    M.HH_i = 0;
+    M.J_i = 16;
+    M.K_i = 16;
+    g.RMOS_i = 7;
+    g.CMOS_i = 2;
+    for (int x = 6; x <= 8; ++x)
+      for (int y = 1; y <= 3; ++y) M.VAR_s[x][y] = "1";
+    M.VAR_s[7][2] = " ";
+    std::deque<float> draws(16, 0.5f);  // eight refused tries
+    for (const float d : {testing::pick(100, 1, 196), testing::pick(20, 1, 32), testing::pick(1, 1, 2)})
+      draws.push_back(d);
+    draws_ = draws;
+    ASSERT_EQ(step_creature(g), Flow::Go);
+    EXPECT_EQ(g.RMOS_i, c.RMOS_after) << c.SU;
+    EXPECT_EQ(g.FAME_i, c.FAME_after) << c.SU;
+    if (c.SU != 0) {
+      EXPECT_EQ(g.JN_i, 0);
+      EXPECT_EQ(g.SU_i, 1);
+      EXPECT_EQ(text_at(19, 46, 11), "Mostro: 0 m");
+    }
+  }
+}
+
 TEST_F(Creature, ContactAtHunger700And701) {
   struct Case {
     int16_t FAME;

@@ -4,11 +4,13 @@
 
 #include <png.h>
 #include <csetjmp>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -24,16 +26,63 @@ struct RunResult {
   std::string error_output;
 };
 
-// Runs `program` in `dir` with the script (no script when empty), no sound and a fixed clock.
+// Runs `program` in `dir` with the script (no script when empty), no sound and the clock
+// starting at `clock` ("YYYY-MM-DD hh:mm:ss").
 inline RunResult run_headless(const std::filesystem::path& program, const std::filesystem::path& dir,
-                              const std::filesystem::path& script) {
+                              const std::filesystem::path& script,
+                              const std::string& clock = "2024-03-01 12:00:00") {
   const std::filesystem::path error_file = dir / "stderr.log";
   RunResult result;
   result.status = vpc::testing::run_headless(
-      program, dir, {.script = script.string(), .clock = "2024-03-01 12:00:00", .error_file = error_file});
+      program, dir, {.script = script.string(), .clock = clock, .error_file = error_file});
   result.error_output = vpc::testing::read_file(error_file);
   return result;
 }
+
+// Whether a player's copy keeps the setup program, which the game runs first with its own menu.
+enum class Setup { Removed, Kept };
+
+// Makes `dir` a player's copy of the built game directory with the shipped install script, ready
+// for a first run on a slow machine, without the replay and board-choice files. False when the
+// copy fails.
+inline bool make_player_copy(const std::filesystem::path& dir, Setup setup = Setup::Removed) {
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::execl("/bin/sh", "sh", BRUVIO72_INSTALL_COPY, BRUVIO72_GAME_DIR, dir.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+  for (const char* name : {"rese.tmp", "schemi.tip"}) std::filesystem::remove(dir / name);
+  if (setup == Setup::Removed) std::filesystem::remove(dir / "ritmo2");
+  std::ofstream(dir / "proce.tip", std::ios::binary) << "0\r\n";
+  return std::filesystem::exists(dir / "schema.dt");
+}
+
+// One cell of a board file: column and row from 1, and the code put there.
+struct Cell {
+  int column = 0, row = 0;
+  char code = ' ';
+};
+
+// Puts codes into the cells of a board file whose rows are unquoted lines ending in CR LF.
+inline void set_cells(const std::filesystem::path& board_file, std::initializer_list<Cell> cells) {
+  std::string board = vpc::testing::read_file(board_file);
+  std::vector<std::size_t> row_starts{0};
+  for (std::size_t at = board.find("\r\n"); at != std::string::npos; at = board.find("\r\n", at + 2))
+    row_starts.push_back(at + 2);
+  for (const Cell& cell : cells) {
+    const std::size_t at = row_starts.at(static_cast<std::size_t>(cell.row - 1)) + static_cast<std::size_t>(cell.column - 1);
+    if (cell.row < 1 || cell.column < 1 || at >= board.size() || board[at] == '\r')
+      throw std::out_of_range("no cell " + std::to_string(cell.column) + "," + std::to_string(cell.row));
+    board[at] = cell.code;
+  }
+  std::ofstream(board_file, std::ios::binary | std::ios::trunc) << board;
+}
+
+// A file's bytes ("" when it cannot be read).
+inline std::string file_bytes(const std::filesystem::path& file) { return vpc::testing::read_file(file); }
 
 // A fresh copy of the game directory in a new temporary directory named after `name`, without
 // the processor setup (its menu is tested on its own) and without the files a game leaves.

@@ -170,5 +170,22 @@ TEST(RunProgram, StatusOfEachWayAProgramEnds) {
   }
 }
 
+TEST(RunProgram, TheLastScreenStaysWhileTheLastSoundsPlay) {
+  ScratchDirectory dir;
+  // The program prints and ends while its tone still sounds: the script still sees the screen.
+  write_file("last.script", "until-text \"Arrivederci\" 1000\nwait 500\ntext last.txt\n");
+  EnvironmentSetting video("VPC_VIDEO", "headless");
+  EnvironmentSetting script("VPC_SCRIPT", "last.script");
+  EnvironmentSetting audio("VPC_AUDIO", "none");
+  const int status = run_program("test", [] {
+    screen(Mode::Text);
+    print_line("Arrivederci");
+    sound(440, 18.2);
+    end_program();
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(std::filesystem::exists("last.txt"));
+}
+
 }  // namespace
 }  // namespace vpc
