@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "bruvio/board.h"
+#include "shared/random_whole.h"
+#include "shared/text_screen.h"
 
 namespace bruvio {
 
@@ -143,13 +145,13 @@ void step_probes_and_cell(Gioco& g);  // 18
 void step_end_of_move(Gioco& g);      // 19
 
 // Small tools of the steps.
-int16_t random_whole(int low, int high);  // INT(RND * (high - low + 1)) + low
+using shared::random_whole;
 void paste(const Picture& picture, int x, int y);
 void paste(std::span<const uint16_t> picture, int x, int y);
 // A paste skipped where it would not lie wholly on the 320-pixel screen (erasing a cell
 // ahead beyond the window's edges).
 void paste_if_on_screen(const Picture& picture, int x, int y);
-void print_at(int row, int column, std::string_view text);
+using shared::print_at;
 void tune(const Gioco& g, std::string_view with_sound, std::string_view without_sound);
 void tone(const Gioco& g, double hz, double ticks);
 bool probe_set(const Probe& probe);       // colour bit 0 or 1

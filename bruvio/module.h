@@ -9,11 +9,11 @@
 
 #include "bruvio/board.h"
 #include "shared/small_files.h"
+#include "shared/title_screen.h"
 
 namespace bruvio {
 
-// Block picture rows of the title: [row 3..16][picture set 1..2].
-using BlockRows = std::array<std::array<std::string, 3>, 17>;
+using shared::BlockRows;
 using ScoreColumn = shared::ScoreColumn;
 
 struct Module1 {

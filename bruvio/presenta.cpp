@@ -6,22 +6,14 @@
 #include "bruvio/gioco.h"
 #include "bruvio/procedures.h"
 #include "platform/pc.h"
+#include "shared/text_screen.h"
+#include "shared/title_screen.h"
 
 namespace bruvio {
 
 namespace {
 
 std::string repeated(char c, int times) { return std::string(static_cast<std::size_t>(times), c); }
-
-void read_block_pictures(BlockRows& TOPO_s, BlockRows& DTO_s) {
-  vpc::RecordFile topo("topo.mtx", 41), dto2("dto2.mtx", 41), b2("b2.mtx", 41), bbo2("bbo2.mtx", 41);
-  for (std::size_t r = 3; r <= 16; ++r) {
-    TOPO_s[r][1] = topo.get(static_cast<long>(r));
-    DTO_s[r][1] = dto2.get(static_cast<long>(r));
-    TOPO_s[r][2] = b2.get(static_cast<long>(r));
-    DTO_s[r][2] = bbo2.get(static_cast<long>(r));
-  }
-}
 
 void hint_box() {
   vpc::color(15);
@@ -32,19 +24,6 @@ void hint_box() {
   int row = 11;
   for (const char* line : lines) print_at(row++, 41, line);
   print_at(16, 41, "\xc8" + repeated('\xcd', 38) + "\xbc");
-}
-
-void choice_box() {
-  vpc::color(6);
-  print_at(18, 51, "\xdb" + repeated('\xdf', 16) + "\xdb");
-  for (const int row : {19, 20, 21}) print_at(row, 51, "\xdb" + repeated(' ', 16) + "\xdb");
-  print_at(22, 51, "\xdb" + repeated('\xdc', 16) + "\xdb");
-  vpc::color(12);
-  print_at(19, 55, "rincipiante");
-  print_at(21, 55, "sperto");
-  vpc::color(15);
-  print_at(19, 54, "P");
-  print_at(21, 54, "E");
 }
 
 void overview_choice_box() {
@@ -131,12 +110,6 @@ void key_legend() {
 
 }  // namespace
 
-int block_colour(char character) {
-  if (character >= '0' && character <= '9') return character - '0';
-  if (character == 'e') return 14;
-  return 0;
-}
-
 TitleKey title_key(std::string_view key, bool first_half, int16_t CL_i, int16_t& UU_i, int16_t& GE_i,
                    int16_t& EXTR_i) {
   if (key == "p") {
@@ -161,17 +134,14 @@ void PRESENTA(BlockRows& TOPO_s, BlockRows& DTO_s, int16_t& UU_i, int16_t& GE_i,
   vpc::randomize(vpc::timer());
   vpc::screen(vpc::Mode::Ega640);
   vpc::cls();
-  read_block_pictures(TOPO_s, DTO_s);
+  shared::read_block_pictures(TOPO_s, DTO_s);
   paste(std::span<const uint16_t>(BRGRA_i), 38, 3);
   hint_box();
-  choice_box();
+  shared::level_choice_box();
   animation_stage(TOPO_s, DTO_s, 0, UU_i, GE_i, EXTR_i);
   overview_choice_box();
   animation_stage(TOPO_s, DTO_s, 1, UU_i, GE_i, EXTR_i);
-  for (int i = 1; i <= 22; ++i) {
-    vpc::locate(24, 1);
-    vpc::print_line(" ");
-  }
+  shared::scroll_up(22);
   key_legend();
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "bruvio/module.h"
+#include "shared/picture_format.h"
 
 namespace bruvio {
 
@@ -28,6 +29,6 @@ TitleKey title_key(std::string_view key, bool first_half, int16_t CL_i, int16_t&
                    int16_t& EXTR_i);
 
 // Colour of one block of a block picture row: a digit, "e" 14, anything else 0.
-int block_colour(char character);
+using shared::block_colour;
 
 }  // namespace bruvio

@@ -13,8 +13,6 @@ namespace bruvio {
 
 namespace {
 
-constexpr int kNameRow = 20;
-
 int row_colour(int N) {
   if (N == 1) return 14;
   if (N <= 3) return 10;
@@ -22,35 +20,12 @@ int row_colour(int N) {
 }
 
 void draw_ground(std::span<const uint16_t> TOPO_i) {
-  vpc::cls();
-  vpc::screen(vpc::Mode::Ega320);
-  vpc::color(6);
-  const std::string run(40, '\xdb');
-  for (int i = 1; i <= 25; ++i) vpc::print(run);
+  shared::score_backdrop(vpc::Mode::Ega320);
   for (int y = 10; y <= 200; y += 40) {
     paste(TOPO_i, 3, y);
     paste(TOPO_i, 276, y);
   }
-  vpc::color(0);
-  const std::string panel(28, '\xdb');
-  for (int row = 3; row <= 21; ++row)
-    if (row != 15 && row != 16) print_at(row, 7, panel);
-  vpc::color(14);
-  print_at(4, 13, "Primi otto posti:");
-  print_at(18, 9, " Inserisci il tuo nome: ");
-  print_at(kNameRow, shared::kNameFieldColumn, "...........");
-}
-
-// The name entry; Esc is a key like any other outside the accepted range.
-void enter_name(shared::NameEntry& entry) {
-  vpc::color(14);
-  for (;;) {
-    print_at(kNameRow, shared::kNameFieldColumn + entry.L_i, "_");
-    const shared::NameKeyEffect effect = shared::name_entry_key(entry, vpc::wait_key());
-    if (effect.action == shared::NameAction::Accept) return;
-    if (effect.action == shared::NameAction::Typed || effect.action == shared::NameAction::Erased)
-      print_at(kNameRow, effect.column, std::string(1, effect.shown));
-  }
+  shared::score_panel();
 }
 
 // After "N": a cleared text screen, then the end (the earlier build starts "readme" instead).
@@ -73,8 +48,8 @@ void SELEZ(int16_t& PUNTI_i, ScoreColumn& NOME_s, ScoreColumn& SCORE_s, int16_t&
   for (int N = 1; N <= 8; ++N) shared::print_place(N, NOME_s[N], SCORE_s[N], row_colour(N));
 
   shared::NameEntry entry;
-  enter_name(entry);
-  print_at(kNameRow, shared::kNameFieldColumn + entry.L_i, ".");
+  shared::enter_name(entry, shared::EscapeKey::Ignored);  // Esc is a key like any other
+  print_at(shared::kNameFieldRow, shared::kNameFieldColumn + entry.L_i, ".");
   NOME_s[9] = entry.SOM_s;
   SCORE_s[9] = vpc::str(PUNTI_i);
 
@@ -86,10 +61,7 @@ void SELEZ(int16_t& PUNTI_i, ScoreColumn& NOME_s, ScoreColumn& SCORE_s, int16_t&
     shared::print_place(N, NOME_s[N], SCORE_s[N], row_colour(N));
   }
 
-  vpc::color(15);
-  print_at(18, 8, " \xdb" + std::string(22, '\xdf') + "\xdb ");
-  print_at(19, 8, " \xdb Giochi ancora(S/N)?: \xdb ");
-  print_at(20, 8, " \xdb" + std::string(22, '\xdc') + "\xdb ");
+  shared::play_again_box();
 
   for (;;) {
     const std::string key = vpc::wait_key();

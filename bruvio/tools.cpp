@@ -7,10 +7,6 @@
 
 namespace bruvio {
 
-int16_t random_whole(int low, int high) {
-  return static_cast<int16_t>(static_cast<int>(vpc::rnd() * static_cast<float>(high - low + 1)) + low);
-}
-
 void paste(std::span<const uint16_t> picture, int x, int y) { vpc::put_block(x, y, picture, vpc::PutAction::Pset); }
 void paste(const Picture& picture, int x, int y) { paste(std::span<const uint16_t>(picture), x, y); }
 
@@ -18,11 +14,6 @@ void paste_if_on_screen(const Picture& picture, int x, int y) {
   const int width = picture[0], height = picture[1];
   if (x < 0 || y < 0 || x + width > 320 || y + height > 200) return;
   paste(picture, x, y);
-}
-
-void print_at(int row, int column, std::string_view text) {
-  vpc::locate(row, column);
-  vpc::print(text);
 }
 
 void tune(const Gioco& g, std::string_view with_sound, std::string_view without_sound) {

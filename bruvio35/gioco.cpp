@@ -7,13 +7,14 @@
 
 #include "bruvio35/procedures.h"
 #include "platform/pc.h"
+#include "shared/farewell.h"
 #include "shared/small_files.h"
 
 namespace bruvio35 {
 
 namespace {
 
-void farewell(Gioco& g) {
+[[noreturn]] void farewell(Gioco& g) {
   FILEZERO();
   // With a sound card chosen, the closing picture and tune, then the players and sounds get
   // their resting names back.
@@ -25,16 +26,7 @@ void farewell(Gioco& g) {
   vpc::screen(vpc::Mode::Text);
   vpc::screen(vpc::Mode::Mono640);
   vpc::screen(vpc::Mode::Text);
-  vpc::cls();
-  vpc::color(7);
-  vpc::print("Grazie per aver giocato a ");
-  vpc::color(30);
-  vpc::print("Bruvio !!!");
-  vpc::color(7);
-  vpc::print_line(".......");
-  if (g.SOU_i == 0)
-    for (int hz = 100; hz <= 3700; hz += 600) vpc::sound(hz, 0.5);
-  vpc::end_program();
+  shared::quit_farewell(g.SOU_i);
 }
 
 void sound_message(Gioco& g, std::string_view text) {
@@ -229,18 +221,8 @@ void redraw_play_window(Gioco& g) {
   g.CONTR_i = 1;
 }
 
-int16_t random_between(int a, int b) {
-  return static_cast<int16_t>(
-      static_cast<int>(std::floor(vpc::rnd() * static_cast<float>(b - a + 1))) + a);
-}
-
 void add_capped(int16_t& variable, int amount) {
   variable = static_cast<int16_t>(std::clamp(variable + amount, -32768, 32767));
-}
-
-void print_at(int row, int column, std::string_view text) {
-  vpc::locate(row, column);
-  vpc::print(text);
 }
 
 std::string padded(std::string_view text, std::size_t width) {

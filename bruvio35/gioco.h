@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "bruvio35/module.h"
+#include "shared/random_whole.h"
+#include "shared/text_screen.h"
 
 namespace bruvio35 {
 
@@ -138,13 +140,13 @@ Flow pass(Gioco& g);
 
 // ---- pieces the steps share ----
 // A random whole number from a to b: INT(RND * (b - a + 1)) + a.
-int16_t random_between(int a, int b);
+inline int16_t random_between(int a, int b) { return shared::random_whole(a, b); }
 // Sums that would leave 16 bits stop at its ends.
 void add_capped(int16_t& variable, int amount);
 bool probe_set(const Probe& probe);       // colour bit 0 or 1
 bool probe_set_high(const Probe& probe);  // colour bit 2 or 3
 void capture_probe(Probe& probe, int x, int y);
-void print_at(int row, int column, std::string_view text);
+using shared::print_at;
 std::string padded(std::string_view text, std::size_t width);
 void place_creature(Gioco& g);  // the set-up's placement
 // The toilet of the cell ahead (items 3 and 4 of the hero's step); returns true when the take

@@ -8,6 +8,7 @@
 
 #include "shared/builtin_board.h"
 #include "shared/small_files.h"
+#include "shared/title_screen.h"
 
 namespace bruvio35 {
 
@@ -15,8 +16,7 @@ using shared::Board;
 using shared::BoardRows;
 using shared::DirectionSteps;
 using shared::ScoreColumn;
-// Rows of the title's block pictures: [row 0..16][picture set 0..2]; rows 3..16 and sets 1..2 used.
-using BlockRows = std::array<std::array<std::string, 3>, 17>;
+using shared::BlockRows;
 
 // The busy-wait after every block of the title animation on a fast machine.
 inline constexpr double kRITARDO_d = 10000;

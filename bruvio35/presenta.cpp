@@ -8,6 +8,9 @@
 #include "bruvio35/procedures.h"
 #include "platform/pc.h"
 #include "shared/picture_format.h"
+#include "shared/random_whole.h"
+#include "shared/text_screen.h"
+#include "shared/title_screen.h"
 
 namespace bruvio35 {
 
@@ -15,10 +18,7 @@ namespace {
 
 using Buffer = std::vector<uint16_t>;
 
-void print_at(int row, int column, std::string_view text) {
-  vpc::locate(row, column);
-  vpc::print(text);
-}
+using shared::print_at;
 
 // Esc at any of the three key points: the replay file reset, text mode, the end.
 [[noreturn]] void leave_to_dos(bool default_colours) {
@@ -27,10 +27,6 @@ void print_at(int row, int column, std::string_view text) {
   if (default_colours) vpc::color(7, 0);
   vpc::cls();
   vpc::end_program();
-}
-
-int16_t random_from_1(int count) {
-  return static_cast<int16_t>(static_cast<int>(vpc::rnd() * static_cast<float>(count)) + 1);
 }
 
 void credits_page(Buffer& BRPRES) {
@@ -51,20 +47,6 @@ void credits_page(Buffer& BRPRES) {
   if (vpc::wait_key() == "\x1b") leave_to_dos(true);
 }
 
-// Records 3 to 16 of the four block pictures; a missing file is created empty and reads as zeros.
-void read_block_pictures(BlockRows& TOPO_s, BlockRows& DTO_s) {
-  vpc::RecordFile topo("topo.mtx", shared::kBlockRecordBytes);
-  vpc::RecordFile dto2("dto2.mtx", shared::kBlockRecordBytes);
-  vpc::RecordFile b2("b2.mtx", shared::kBlockRecordBytes);
-  vpc::RecordFile bbo2("bbo2.mtx", shared::kBlockRecordBytes);
-  for (int r = shared::kBlockFirstRow; r <= shared::kBlockLastRow; ++r) {
-    TOPO_s[r][1] = topo.get(r);
-    DTO_s[r][1] = dto2.get(r);
-    TOPO_s[r][2] = b2.get(r);
-    DTO_s[r][2] = bbo2.get(r);
-  }
-}
-
 void draw_title_screen(const Buffer& BRGRA) {
   vpc::put_block(38, 3, BRGRA, vpc::PutAction::Pset);
 
@@ -78,16 +60,7 @@ void draw_title_screen(const Buffer& BRGRA) {
   for (int i = 0; i < 6; ++i) print_at(10 + i, 41, kHints[static_cast<std::size_t>(i)]);
   print_at(16, 41, "\xc8" + rule + "\xbc");
 
-  vpc::color(6);
-  print_at(18, 51, "\xdb" + std::string(16, '\xdf') + "\xdb");
-  for (int row = 19; row <= 21; ++row) print_at(row, 51, "\xdb" + std::string(16, ' ') + "\xdb");
-  print_at(22, 51, "\xdb" + std::string(16, '\xdc') + "\xdb");
-  vpc::color(12);
-  print_at(19, 55, "rincipiante");
-  print_at(21, 55, "sperto");
-  vpc::color(15);
-  print_at(19, 54, "P");
-  print_at(21, 54, "E");
+  shared::level_choice_box();
 }
 
 enum class Half { First, Second };
@@ -134,10 +107,10 @@ bool paint_half(Half half, const BlockRows& rows, int16_t MM_i, int16_t RUZ_i, i
 void run_animation(const BlockRows& TOPO_s, const BlockRows& DTO_s, int16_t& UU_i, int16_t& EXTR_i) {
   int16_t ABA_i = 0;
   for (;;) {
-    int16_t RUZ_i = random_from_1(2);
-    const int16_t MM_i = random_from_1(2);
+    int16_t RUZ_i = shared::random_whole(1, 2);
+    const int16_t MM_i = shared::random_whole(1, 2);
     if (paint_half(Half::First, TOPO_s, MM_i, RUZ_i, UU_i, EXTR_i, ABA_i)) return;
-    RUZ_i = random_from_1(2);
+    RUZ_i = shared::random_whole(1, 2);
     if (paint_half(Half::Second, DTO_s, MM_i, RUZ_i, UU_i, EXTR_i, ABA_i)) return;
   }
 }
@@ -177,15 +150,12 @@ void PRESENTA(BlockRows& TOPO_s, BlockRows& DTO_s, int16_t& UU_i, int16_t& GE_i,
 
   vpc::screen(vpc::Mode::Ega640);
   vpc::cls();
-  read_block_pictures(TOPO_s, DTO_s);
+  shared::read_block_pictures(TOPO_s, DTO_s);
   draw_title_screen(BRGRA);
   run_animation(TOPO_s, DTO_s, UU_i, EXTR_i);
 
   GE_i = 2;
-  for (int i = 1; i <= 22; ++i) {
-    vpc::locate(24, 1);
-    vpc::print_line(" ");
-  }
+  shared::scroll_up(22);
   key_legend();
   BRGRA = Buffer();
   if (vpc::wait_key() == "\x1b") leave_to_dos(false);

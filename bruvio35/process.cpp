@@ -4,26 +4,23 @@
 #include <string>
 
 #include "bruvio35/procedures.h"
+#include "bruvio35/start_menu.h"
 #include "platform/pc.h"
 #include "shared/small_files.h"
+#include "shared/text_screen.h"
 
 namespace bruvio35 {
 
+using shared::print_line_at;
+
 namespace {
 
-void print_line_at(int row, int column, std::string_view text) {
-  vpc::locate(row, column);
-  vpc::print_line(text);
-}
-
-// A frame from column 32 to 52, its top at row `top` and its bottom at row `bottom`.
-void frame(int top, int bottom, const std::string& S_s) {
-  print_line_at(top, 32, "\xc9" + S_s + "\xbb");
-  for (int A_i = top + 1; A_i < bottom; ++A_i) {
-    print_line_at(A_i, 32, "\xba");
-    print_line_at(A_i, 52, "\xba");
-  }
-  print_line_at(bottom, 32, "\xc8" + S_s + "\xbc");
+// Esc in the menu: the replay file reset, the screen cleared in grey, the end.
+[[noreturn]] void leave_to_dos() {
+  FILEZERO();
+  vpc::color(7, 0);
+  vpc::cls();
+  vpc::end_program();
 }
 
 }  // namespace
@@ -31,21 +28,13 @@ void frame(int top, int bottom, const std::string& S_s) {
 void PROCESS(int16_t& BEP_i) {
   vpc::cls();
   const std::array<std::string, 2> PRO_s = {"Lento o Dosbox ..", "Veloce .........."};
-  const std::string S_s(19, '\xcd');
   vpc::color(14);
   print_line_at(4, 35, "- Processore -");
   vpc::color(15);
-  frame(6, 12, S_s);
+  shared::double_line_box(6, 32, 12, 52);
   print_line_at(8, 34, PRO_s[0]);
   print_line_at(10, 34, PRO_s[1]);
-  frame(16, 22, S_s);
-  vpc::color(14);
-  print_line_at(18, 34, "<  o  >=seleziona");
-  print_line_at(20, 36, "<  >=conferma");
-  vpc::color(10);
-  print_line_at(18, 35, "\x18");
-  print_line_at(18, 39, "\x19");
-  print_line_at(20, 37, "\x11\xd9");
+  menu_key_box();
 
   std::string PROCE_s;
   if (vpc::file_exists(shared::kProcessorFile)) PROCE_s = shared::read_processor_text();
@@ -53,34 +42,7 @@ void PROCESS(int16_t& BEP_i) {
   // The menu has two lines: another stored number stands for the nearer one.
   if (PROC_i < 0) PROC_i = 0;
   if (PROC_i > 1) PROC_i = 1;
-  auto show = [&](int foreground, int background) {
-    vpc::color(foreground, background);
-    vpc::locate(2 * PROC_i + 8, 34);
-    vpc::print(PRO_s[PROC_i]);
-  };
-  show(1, 15);
-
-  for (;;) {
-    std::string X_s = vpc::inkey();
-    if (X_s == "\x1b") {
-      FILEZERO();
-      vpc::color(7, 0);
-      vpc::cls();
-      vpc::end_program();
-    }
-    if (X_s.empty()) continue;
-    if (X_s == "\r") break;
-    X_s = X_s.substr(X_s.size() - 1);
-    if (X_s == "P") {
-      show(15, 0);
-      if (PROC_i < 1) ++PROC_i;
-      show(1, 15);
-    } else if (X_s == "H") {
-      show(15, 0);
-      if (PROC_i > 0) --PROC_i;
-      show(1, 15);
-    }
-  }
+  PROC_i = choose_menu_line(PRO_s, PROC_i, leave_to_dos);
 
   PROCE_s = vpc::str(PROC_i);
   shared::write_processor_text(PROCE_s);

@@ -3,7 +3,7 @@
 
 #include "bruvio35/procedures.h"
 #include "platform/pc.h"
-#include "shared/score_table.h"
+#include "shared/farewell.h"
 
 namespace bruvio35 {
 

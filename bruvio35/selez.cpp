@@ -5,61 +5,24 @@
 
 #include "bruvio35/procedures.h"
 #include "platform/pc.h"
+#include "shared/farewell.h"
 #include "shared/score_table.h"
 #include "shared/small_files.h"
+#include "shared/text_screen.h"
 
 namespace bruvio35 {
 
 namespace {
 
-constexpr int kNameRow = 20;
-
-void print_at(int row, int column, std::string_view text) {
-  vpc::locate(row, column);
-  vpc::print(text);
-}
+using shared::print_at;
 
 void draw_ground(const std::vector<uint16_t>& TOPO) {
-  vpc::cls();
-  vpc::screen(vpc::Mode::Vga320);
-  vpc::color(6);
-  const std::string run(40, '\xdb');
-  for (int i = 1; i <= 25; ++i) vpc::print(run);
+  shared::score_backdrop(vpc::Mode::Vga320);
   for (const int y : {16, 56, 96, 136}) {
     vpc::put_block(3, y, TOPO, vpc::PutAction::Pset);
     vpc::put_block(276, y, TOPO, vpc::PutAction::Pset);
   }
-  vpc::color(0);
-  const std::string panel(28, '\xdb');
-  for (int row = 3; row <= 21; ++row) {
-    if (row == 15 || row == 16) continue;
-    print_at(row, 7, panel);
-  }
-  vpc::color(14);
-  print_at(4, 13, "Primi otto posti:");
-  print_at(18, 9, " Inserisci il tuo nome: ");
-  print_at(kNameRow, shared::kNameFieldColumn, "...........");
-}
-
-// The name entry; it ends only with Enter after two characters (Esc is one more ignored key).
-shared::NameEntry enter_name() {
-  shared::NameEntry entry;
-  vpc::color(14);
-  for (;;) {
-    print_at(kNameRow, shared::kNameFieldColumn + entry.L_i, "_");
-    const shared::NameKeyEffect effect = shared::name_entry_key(entry, vpc::wait_key());
-    switch (effect.action) {
-      case shared::NameAction::Typed:
-      case shared::NameAction::Erased:
-        print_at(kNameRow, effect.column, std::string(1, effect.shown));
-        break;
-      case shared::NameAction::Accept:
-        return entry;
-      case shared::NameAction::Escape:
-      case shared::NameAction::Ignored:
-        break;
-    }
-  }
+  shared::score_panel();
 }
 
 }  // namespace
@@ -74,8 +37,10 @@ void SELEZ(int16_t& PUNTI_i, ScoreColumn& NOME_s, ScoreColumn& SCORE_s, int16_t&
   shared::read_score_file(NOME_s, SCORE_s);
   for (int N = 1; N <= 8; ++N) shared::print_place(N, NOME_s[N], SCORE_s[N]);
 
-  const shared::NameEntry entry = enter_name();
-  print_at(kNameRow, shared::kNameFieldColumn + entry.L_i, ".");
+  // No way out but a name: Esc is one more ignored key.
+  shared::NameEntry entry;
+  shared::enter_name(entry, shared::EscapeKey::Ignored);
+  print_at(shared::kNameFieldRow, shared::kNameFieldColumn + entry.L_i, ".");
   NOME_s[9] = entry.SOM_s;
   SCORE_s[9] = vpc::str(PUNTI_i);
   shared::sort_table(NOME_s, SCORE_s);
@@ -87,10 +52,7 @@ void SELEZ(int16_t& PUNTI_i, ScoreColumn& NOME_s, ScoreColumn& SCORE_s, int16_t&
     shared::print_place(N, NOME_s[N], SCORE_s[N]);
   }
 
-  vpc::color(15);
-  print_at(18, 8, " \xdb" + std::string(22, '\xdf') + "\xdb ");
-  print_at(19, 8, " \xdb Giochi ancora(S/N)?: \xdb ");
-  print_at(20, 8, " \xdb" + std::string(22, '\xdc') + "\xdb ");
+  shared::play_again_box();
 
   for (;;) {
     const std::string key = vpc::wait_key();

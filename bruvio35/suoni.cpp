@@ -5,8 +5,10 @@
 #include <string>
 
 #include "bruvio35/procedures.h"
+#include "bruvio35/start_menu.h"
 #include "platform/pc.h"
 #include "shared/small_files.h"
+#include "shared/text_screen.h"
 
 namespace bruvio35 {
 
@@ -14,39 +16,19 @@ namespace {
 
 constexpr std::string_view kSoundCardFile = "sound.cop";
 
-void print_line_at(int row, int column, std::string_view text) {
-  vpc::locate(row, column);
-  vpc::print_line(text);
-}
-
-void frame(int top, int bottom, const std::string& S_s) {
-  print_line_at(top, 32, "\xc9" + S_s + "\xbb");
-  for (int A_i = top + 1; A_i < bottom; ++A_i) {
-    print_line_at(A_i, 32, "\xba");
-    print_line_at(A_i, 52, "\xba");
-  }
-  print_line_at(bottom, 32, "\xc8" + S_s + "\xbc");
-}
+using shared::print_line_at;
 
 }  // namespace
 
 void SUONI(int16_t& SBL_i) {
   vpc::cls();
   const std::array<std::string, 3> SUO_s = {"PC Speaker.......", "Sound Blaster Pro", "Sound Blaster -16"};
-  const std::string S_s(19, '\xcd');
   vpc::color(14);
   print_line_at(4, 32, "- Scelta del suono -");
   vpc::color(15);
-  frame(6, 14, S_s);
+  shared::double_line_box(6, 32, 14, 52);
   for (int i = 0; i < 3; ++i) print_line_at(8 + 2 * i, 34, SUO_s[static_cast<std::size_t>(i)]);
-  frame(16, 22, S_s);
-  vpc::color(14);
-  print_line_at(18, 34, "<  o  >=seleziona");
-  print_line_at(20, 36, "<  >=conferma");
-  vpc::color(10);
-  print_line_at(18, 35, "\x18");
-  print_line_at(18, 39, "\x19");
-  print_line_at(20, 37, "\x11\xd9");
+  menu_key_box();
 
   std::string SUONO_s;
   if (vpc::file_exists(kSoundCardFile)) {
@@ -57,27 +39,7 @@ void SUONI(int16_t& SBL_i) {
   // Three lines: another stored number stands for the nearest one.
   if (SUON_i < 0) SUON_i = 0;
   if (SUON_i > 2) SUON_i = 2;
-  auto show = [&](int foreground, int background) {
-    vpc::color(foreground, background);
-    vpc::locate(2 * SUON_i + 8, 34);
-    vpc::print(SUO_s[static_cast<std::size_t>(SUON_i)]);
-  };
-  show(1, 15);
-  for (;;) {
-    std::string X_s = vpc::inkey();
-    if (X_s.empty()) continue;
-    if (X_s == "\r") break;
-    X_s = X_s.substr(X_s.size() - 1);
-    if (X_s == "P") {
-      show(15, 0);
-      if (SUON_i < 2) ++SUON_i;
-      show(1, 15);
-    } else if (X_s == "H") {
-      show(15, 0);
-      if (SUON_i > 0) --SUON_i;
-      show(1, 15);
-    }
-  }
+  SUON_i = choose_menu_line(SUO_s, SUON_i, nullptr);  // no way out but a choice
   // (The text cursor is off on this machine's screens already.)
   SUONO_s = vpc::str(SUON_i);
   {

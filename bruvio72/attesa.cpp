@@ -3,14 +3,12 @@
 #include "bruvio72/front_rules.h"
 #include "bruvio72/procedures.h"
 #include "platform/pc.h"
+#include "shared/text_screen.h"
 
 namespace bruvio72 {
 
 void ATTESA() {
-  for (int step = 1; step <= 24; ++step) {
-    vpc::locate(24, 1);
-    vpc::print_line(" ");
-  }
+  shared::scroll_up(24);
   vpc::screen(vpc::Mode::Ega640);
   vpc::color(15);
   vpc::locate(2, 36);

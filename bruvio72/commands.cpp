@@ -7,6 +7,7 @@
 #include "bruvio72/salva_record.h"
 #include "bruvio72/sounds.h"
 #include "platform/pc.h"
+#include "shared/farewell.h"
 
 namespace bruvio72 {
 
@@ -63,16 +64,7 @@ bool confirmed(double hertz, int16_t COLONNA_i, int16_t COLORCAR_i, const std::s
   REGSCHEMI();
   FILEZERO();
   vpc::screen(vpc::Mode::Text);
-  vpc::cls();
-  vpc::color(7);
-  vpc::print("Grazie per aver giocato a ");
-  vpc::color(30);
-  vpc::print("Bruvio !!!");
-  vpc::color(7);
-  vpc::print_line(".......");
-  if (M.SOU_i == 0)
-    for (int hertz = 100; hertz <= 3700; hertz += 600) vpc::sound(hertz, 0.5);
-  vpc::end_program();
+  shared::quit_farewell(M.SOU_i);
 }
 
 void save_game(Gioco& g) {

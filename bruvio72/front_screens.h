@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "shared/farewell.h"
 #include "shared/score_table.h"
 
 namespace bruvio72 {

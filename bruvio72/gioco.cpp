@@ -6,6 +6,7 @@
 #include "bruvio72/procedures.h"
 #include "platform/pc.h"
 #include "shared/small_files.h"
+#include "shared/text_screen.h"
 
 namespace bruvio72 {
 
@@ -28,10 +29,7 @@ void read_constant_tables(Gioco& g) {
   g.COLOMU_i = kKindDotColour;
 }
 
-void print_at(int row, int column, std::string_view text) {
-  vpc::locate(row, column);
-  vpc::print(text);
-}
+using shared::print_at;
 
 }  // namespace
 

@@ -20,11 +20,6 @@ bool takeable_code(const std::string& code) {
 
 }  // namespace
 
-void print_at(int row, int column, std::string_view text) {
-  vpc::locate(row, column);
-  vpc::print(text);
-}
-
 std::string blanks(int count) { return std::string(count > 0 ? static_cast<std::size_t>(count) : 0, ' '); }
 
 int points_length(int16_t PUNTI_i) { return static_cast<int>(vpc::str(PUNTI_i).size()); }

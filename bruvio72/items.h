@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "bruvio72/gioco.h"
+#include "shared/text_screen.h"
 
 namespace bruvio72 {
 
-void print_at(int row, int column, std::string_view text);
+using shared::print_at;
 std::string blanks(int count);
 // Length of the number-to-text form of the points (leading blank or minus included).
 int points_length(int16_t PUNTI_i);

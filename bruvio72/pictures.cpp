@@ -1,10 +1,11 @@
 // The picture loader, the bevelled frame and plate, the fixed frame layouts with their colour
 // themes, and the bar gauge.
-#include <vector>
+#include <string>
 
 #include "bruvio72/procedures.h"
 #include "platform/pc.h"
-#include "shared/picture_format.h"
+#include "shared/frames.h"
+#include "shared/picture_paste.h"
 
 namespace bruvio72 {
 
@@ -18,75 +19,22 @@ constexpr ColourTriple kThemes[4] = {{9, 11, 1}, {7, 15, 8}, {5, 13, 4}, {6, 14,
 
 bool theme_exists(int16_t TIMAS_i) { return TIMAS_i >= 0 && TIMAS_i <= 3; }
 
-// The bytes the block held in `buffer` needs in the current mode.
-std::size_t described_block_bytes(const std::vector<uint16_t>& buffer) {
-  if (buffer.size() < 2) return 4;
-  shared::BlockLayout layout = shared::kSixteenColours;
-  if (vpc::screen_mode() == vpc::Mode::Vga320) layout = shared::kTwoHundredFiftySixColours;
-  if (vpc::screen_mode() == vpc::Mode::Mono640) layout = shared::kTwoColours;
-  const int width = buffer[0] / layout.bits_per_pixel;
-  return shared::block_bytes(width, buffer[1], layout);
-}
-
 }  // namespace
 
 void VISGRAF(int16_t XA1_i, int16_t YA1_i, int16_t DIMEN_i, int16_t TIPO_i,
              const std::string& NOMEFILE_s) {
-  std::vector<uint16_t> GRAPHI(DIMEN_i > 0 ? static_cast<std::size_t>(DIMEN_i) : 0);
-  vpc::bload(NOMEFILE_s, GRAPHI);
-  vpc::PutAction action;
-  switch (TIPO_i) {
-    case 1: action = vpc::PutAction::Pset; break;
-    case 2: action = vpc::PutAction::Preset; break;
-    case 3: action = vpc::PutAction::Or; break;
-    case 4: action = vpc::PutAction::Xor; break;
-    case 5: action = vpc::PutAction::And; break;
-    default: return;  // loaded, nothing pasted
-  }
-  // A block larger than the buffer that holds it is never pasted from beyond the buffer.
-  if (described_block_bytes(GRAPHI) > GRAPHI.size() * 2) vpc::fail(vpc::msg::kIllegalFunctionCall);
-  vpc::put_block(XA1_i, YA1_i, GRAPHI, action);
+  const std::size_t words = DIMEN_i > 0 ? static_cast<std::size_t>(DIMEN_i) : 0;
+  shared::load_and_paste(XA1_i, YA1_i, words, TIPO_i, NOMEFILE_s);
 }
 
 void CORNICE(int16_t J1_i, int16_t K1_i, int16_t J2_i, int16_t K2_i, int16_t ALARG_i,
              int16_t ACFON_i, int16_t ACBOR1_i, int16_t ACBOR2_i) {
-  const int J1 = J1_i, K1 = K1_i, J2 = J2_i, K2 = K2_i, a = ALARG_i;
-  const int F = ACFON_i, L = ACBOR1_i, D = ACBOR2_i;
-  // Outer outline, then the light and dark rings outside it.
-  vpc::line(J1, K1, J2, K1, F);
-  vpc::line(J1, K1, J1, K2, F);
-  vpc::line(J1, K2, J2, K2, F);
-  vpc::line(J2, K1, J2, K2, F);
-  vpc::line(J1, K1 - 1, J2, K1 - 1, L);
-  vpc::line(J1 - 1, K1 - 1, J1 - 1, K2, L);
-  vpc::line(J1 - 1, K2 + 1, J2, K2 + 1, D);
-  vpc::line(J2 + 1, K1 - 1, J2 + 1, K2 + 1, D);
-  // Inner outline inset by the band width, with its sunken rings inside.
-  vpc::line(J1 + a, K1 + a, J2 - a, K1 + a, F);
-  vpc::line(J1 + a, K2 - a, J2 - a, K2 - a, F);
-  vpc::line(J1 + a, K1 + a, J1 + a, K2 - a, F);
-  vpc::line(J2 - a, K1 + a, J2 - a, K2 - a, F);
-  vpc::line(J1 + a + 1, K1 + a + 1, J2 - a - 1, K1 + a + 1, D);
-  vpc::line(J1 + a + 1, K1 + a + 1, J1 + a + 1, K2 - a - 1, D);
-  vpc::line(J2 - a - 1, K1 + a + 1, J2 - a - 1, K2 - a - 1, L);
-  vpc::line(J1 + a + 1, K2 - a - 1, J2 - a - 1, K2 - a - 1, L);
-  // The band between the two outlines.
-  vpc::paint(J1 + 1, K1 + 1, F, F);
+  shared::bevelled_frame(J1_i, K1_i, J2_i, K2_i, ALARG_i, ACFON_i, ACBOR1_i, ACBOR2_i);
 }
 
 void RECTANGLE(int16_t X1_i, int16_t Y1_i, int16_t X2_i, int16_t Y2_i, int16_t CFON_i,
                int16_t CBOR1_i, int16_t CBOR2_i) {
-  const int X1 = X1_i, Y1 = Y1_i, X2 = X2_i, Y2 = Y2_i;
-  const int F = CFON_i, L = CBOR1_i, D = CBOR2_i;
-  vpc::line(X1, Y1, X2, Y1, F);
-  vpc::line(X1, Y1, X1, Y2, F);
-  vpc::line(X1, Y2, X2, Y2, F);
-  vpc::line(X2, Y1, X2, Y2, F);
-  vpc::line(X1, Y1 - 1, X2, Y1 - 1, L);
-  vpc::line(X1 - 1, Y1 - 1, X1 - 1, Y2, L);
-  vpc::line(X1 - 1, Y2 + 1, X2, Y2 + 1, D);
-  vpc::line(X2 + 1, Y1 - 1, X2 + 1, Y2 + 1, D);
-  vpc::paint(X1 + 1, Y1 + 1, F, F);
+  shared::bevelled_plate(X1_i, Y1_i, X2_i, Y2_i, CFON_i, CBOR1_i, CBOR2_i);
 }
 
 void MASCHERE(int16_t C1_i, int16_t C2_i, int16_t C3_i) {

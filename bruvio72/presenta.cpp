@@ -8,7 +8,10 @@
 #include "bruvio72/front_screens.h"
 #include "bruvio72/procedures.h"
 #include "platform/pc.h"
+#include "shared/picture_format.h"
+#include "shared/random_whole.h"
 #include "shared/small_files.h"
+#include "shared/text_screen.h"
 
 namespace bruvio72 {
 
@@ -58,10 +61,7 @@ void read_board_choice() {
   M.TIMAS_i = choice.TIMAS_i;
 }
 
-void print_at(int row, int column, std::string_view text) {
-  vpc::locate(row, column);
-  vpc::print(text);
-}
+using shared::print_at;
 
 // Steps 3 to 16: the title picture, the texts, the board menu and its frames.
 void draw_title_screen(BlockPictures& BRUVIO_s, int16_t& DIRET_i) {
@@ -115,14 +115,6 @@ void draw_title_screen(BlockPictures& BRUVIO_s, int16_t& DIRET_i) {
   print_board_number(M.SCHEMI_i);
 }
 
-int16_t block_colour(char code) {
-  if (code >= '0' && code <= '9') return static_cast<int16_t>(code - '0');
-  if (code == 'e') return 14;
-  return 0;
-}
-
-int16_t random_from_1(int count) { return static_cast<int16_t>(static_cast<int>(vpc::rnd() * static_cast<float>(count)) + 1); }
-
 // Step 17 and 18: the endless animation, left by Enter or by "P" while a saved game exists;
 // SALVATA_i tells which.
 void run_animation(const BlockPictures& BRUVIO_s, int16_t DIRET_i) {
@@ -130,9 +122,9 @@ void run_animation(const BlockPictures& BRUVIO_s, int16_t DIRET_i) {
   for (;;) {
     CCC_i = MM_i;
     do {
-      MM_i = random_from_1(4);
+      MM_i = shared::random_whole(1, 4);
     } while (MM_i == CCC_i);
-    RUZ_i = random_from_1(2);
+    RUZ_i = shared::random_whole(1, 2);
     for (int r = 3; r <= 15; ++r) {
       for (int step = 1; step <= 40; ++step) {
         const int column = RUZ_i == 1 ? step : 41 - step;
@@ -151,7 +143,7 @@ void run_animation(const BlockPictures& BRUVIO_s, int16_t DIRET_i) {
         ++L_i;
         const std::string& row = BRUVIO_s[static_cast<std::size_t>(r)][static_cast<std::size_t>(MM_i)];
         const char code = static_cast<std::size_t>(L_i) <= row.size() ? row[static_cast<std::size_t>(L_i - 1)] : '\0';
-        vpc::color(block_colour(code));
+        vpc::color(shared::block_colour(code));
         vpc::locate(r + 7, column);
         vpc::print("\xdb");
         if (M.BEP2_i == 1) RITARDI(10000);

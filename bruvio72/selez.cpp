@@ -5,62 +5,23 @@
 #include "bruvio72/procedures.h"
 #include "platform/pc.h"
 #include "shared/small_files.h"
+#include "shared/text_screen.h"
 
 namespace bruvio72 {
 
 namespace {
 
+using shared::print_at;
 using shared::print_place;
 
-constexpr int kNameRow = 20;
-
-void print_at(int row, int column, std::string_view text) {
-  vpc::locate(row, column);
-  vpc::print(text);
-}
-
 void draw_ground() {
-  vpc::cls();
-  vpc::screen(vpc::Mode::Vga320);
-  vpc::color(6);
-  const std::string run(40, '\xdb');
-  for (int i = 1; i <= 25; ++i) vpc::print(run);
+  shared::score_backdrop(vpc::Mode::Vga320);
   for (const int y : {16, 56, 96, 136}) {
     const auto y_i = static_cast<int16_t>(y);
     VISGRAF(3, y_i, 6000, 1, "brpres.grf");
     VISGRAF(276, y_i, 6000, 1, "brpres.grf");
   }
-  vpc::color(0);
-  const std::string panel(28, '\xdb');
-  for (int row = 3; row <= 21; ++row) {
-    if (row == 15 || row == 16) continue;
-    print_at(row, 7, panel);
-  }
-  vpc::color(14);
-  print_at(4, 13, "Primi otto posti:");
-  print_at(18, 9, " Inserisci il tuo nome: ");
-  print_at(kNameRow, kNameFieldColumn, "...........");
-}
-
-// The name entry; false after Esc.
-bool enter_name(NameEntry& entry) {
-  vpc::color(14);
-  for (;;) {
-    print_at(kNameRow, kNameFieldColumn + entry.L_i, "_");
-    const NameKeyEffect effect = name_entry_key(entry, vpc::wait_key());
-    switch (effect.action) {
-      case NameAction::Typed:
-      case NameAction::Erased:
-        print_at(kNameRow, effect.column, std::string(1, effect.shown));
-        break;
-      case NameAction::Escape:
-        return false;
-      case NameAction::Accept:
-        return true;
-      case NameAction::Ignored:
-        break;
-    }
-  }
+  shared::score_panel();
 }
 
 }  // namespace
@@ -73,12 +34,12 @@ void SELEZ(int16_t& PUNTI_i, ScoreColumn& NOME_s, ScoreColumn& SCORE_s, int16_t&
   for (int N = 1; N <= 8; ++N) print_place(N, NOME_s[N], SCORE_s[N]);
 
   NameEntry entry;
-  if (!enter_name(entry)) {
+  if (!shared::enter_name(entry, shared::EscapeKey::Leaves)) {
     M.RESE_i = 1;
     REGRESET(M.RESE_i, M.BEP2_i);
     return;
   }
-  print_at(kNameRow, kNameFieldColumn + entry.L_i, ".");
+  print_at(shared::kNameFieldRow, kNameFieldColumn + entry.L_i, ".");
   NOME_s[9] = entry.SOM_s;
   SCORE_s[9] = vpc::str(PUNTI_i);
 

@@ -4,6 +4,7 @@
 
 #include "companions/libvarn.h"
 #include "platform/pc.h"
+#include "shared/text_screen.h"
 
 namespace libvarn {
 namespace {
@@ -49,10 +50,7 @@ std::size_t instr(const std::string& text, const std::string& needle) {
   return at == std::string::npos ? 0 : at + 1;
 }
 
-void print_at(int row, int column, std::string_view text) {
-  vpc::locate(row, column);
-  vpc::print(text);
-}
+using shared::print_at;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "companions/libvarn.h"
 #include "platform/pc.h"
+#include "shared/text_screen.h"
 
 namespace libvarn {
 namespace {
@@ -35,10 +36,7 @@ class Characters {
   std::deque<char> pending_;
 };
 
-void print_at(int row, int column, std::string_view text) {
-  vpc::locate(row, column);
-  vpc::print(text);
-}
+using shared::print_at;
 
 }  // namespace
 

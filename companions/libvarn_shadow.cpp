@@ -4,6 +4,7 @@
 #include "companions/libvarn.h"
 #include "platform/error.h"
 #include "platform/pc.h"
+#include "shared/text_screen.h"
 
 namespace libvarn {
 namespace {
@@ -18,10 +19,7 @@ std::string repeated(int count, char c) {
   return std::string(static_cast<std::size_t>(count), c);
 }
 
-void print_at(int row, int column, std::string_view text) {
-  vpc::locate(row, column);
-  vpc::print(text);
-}
+using shared::print_at;
 
 }  // namespace
 

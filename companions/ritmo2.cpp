@@ -2,6 +2,7 @@
 
 #include "platform/pc.h"
 #include "shared/small_files.h"
+#include "shared/text_screen.h"
 
 namespace ritmo2 {
 namespace {
@@ -19,21 +20,12 @@ void print_menu_line(int16_t PROC_i, const std::array<std::string, 2>& PRO_s) {
   vpc::print(PRO_s[static_cast<std::size_t>(PROC_i)]);
 }
 
-void at(int row, int column, std::string_view text) {
-  vpc::locate(row, column);
-  vpc::print(text);
-}
+using shared::print_at;
 
 }  // namespace
 
 void MASCHERA(int16_t& AA1_i, int16_t& BB1_i, int16_t& AA2_i, int16_t& BB2_i) {
-  const std::string across(static_cast<std::size_t>(BB2_i - BB1_i - 1), '\xCD');  // ═
-  at(AA1_i, BB1_i, "\xC9" + across + "\xBB");                                      // ╔ ╗
-  for (int row = AA1_i + 1; row <= AA2_i - 1; ++row) {
-    at(row, BB1_i, "\xBA");  // ║
-    at(row, BB2_i, "\xBA");
-  }
-  at(AA2_i, BB1_i, "\xC8" + across + "\xBC");  // ╚ ╝
+  shared::double_line_box(AA1_i, BB1_i, AA2_i, BB2_i);
 }
 
 void PROGRE(int16_t& PROC_i, int16_t& INCRE_i, const std::array<std::string, 2>& PRO_s) {
@@ -49,18 +41,18 @@ void PROGRE(int16_t& PROC_i, int16_t& INCRE_i, const std::array<std::string, 2>&
 void RITMO2(Module& m) {
   vpc::cls();
   vpc::color(14);
-  at(4, 35, "- Processore -");
-  at(18, 34, "<  o  >=seleziona");
-  at(20, 36, "<  >=conferma");
+  print_at(4, 35, "- Processore -");
+  print_at(18, 34, "<  o  >=seleziona");
+  print_at(20, 36, "<  >=conferma");
   vpc::color(10);
-  at(18, 35, "\x18");      // arrow up
-  at(18, 39, "\x19");      // arrow down
-  at(20, 37, "\x11");      // the Enter sign: a left-pointing triangle
-  at(20, 38, "\xD9");      // and a corner
+  print_at(18, 35, "\x18");      // arrow up
+  print_at(18, 39, "\x19");      // arrow down
+  print_at(20, 37, "\x11");      // the Enter sign: a left-pointing triangle
+  print_at(20, 38, "\xD9");      // and a corner
   if (vpc::file_exists(shared::kProcessorFile)) m.PROC_i = shared::read_processor_choice();
   vpc::color(15);
-  at(8, kMenuColumn, m.PRO_s[0]);
-  at(10, kMenuColumn, m.PRO_s[1]);
+  print_at(8, kMenuColumn, m.PRO_s[0]);
+  print_at(10, kMenuColumn, m.PRO_s[1]);
   int16_t top = 7, left = 32, bottom = 11, right = 52;
   MASCHERA(top, left, bottom, right);
   top = 17;

@@ -1,9 +1,11 @@
-// The high-score table's rules, the row of a place, the name entry's keys and the farewell text.
+// The high-score table's rules, the row of a place, its ground and the name entry.
 #include "shared/score_table.h"
 
+#include <string>
 #include <utility>
 
 #include "platform/pc.h"
+#include "shared/text_screen.h"
 
 namespace shared {
 
@@ -68,26 +70,53 @@ NameKeyEffect name_entry_key(NameEntry& entry, std::string_view key) {
   return effect;
 }
 
-// The display is cleared through the two-colour mode first.
-void farewell_screen(Farewell which, int16_t SOU_i) {
-  const bool after_table = which == Farewell::AfterTable;
-  vpc::screen(vpc::Mode::Text);
-  vpc::screen(vpc::Mode::Mono640);
-  vpc::screen(vpc::Mode::Text);
+void score_backdrop(vpc::Mode mode) {
   vpc::cls();
-  vpc::print("Grazie per aver giocato a ");
-  vpc::color(30);
-  vpc::print(after_table ? "Bruvio !!!" : "BRUVIO !!!");
-  if (after_table) {
-    vpc::color(7);
-    vpc::print_line(".......");
-  } else {
-    vpc::color(15);
-    vpc::print_line(".....");
-    vpc::color(7, 0);
+  vpc::screen(mode);
+  vpc::color(6);
+  const std::string run(40, '\xdb');
+  for (int i = 1; i <= 25; ++i) vpc::print(run);
+}
+
+void score_panel() {
+  vpc::color(0);
+  const std::string panel(28, '\xdb');
+  for (int row = 3; row <= 21; ++row) {
+    if (row == 15 || row == 16) continue;
+    print_at(row, 7, panel);
   }
-  if (SOU_i == 0) vpc::sound(3500, 0.3);
-  vpc::end_program();
+  vpc::color(14);
+  print_at(4, 13, "Primi otto posti:");
+  print_at(18, 9, " Inserisci il tuo nome: ");
+  print_at(kNameFieldRow, kNameFieldColumn, "...........");
+}
+
+bool enter_name(NameEntry& entry, EscapeKey escape) {
+  vpc::color(14);
+  for (;;) {
+    print_at(kNameFieldRow, kNameFieldColumn + entry.L_i, "_");
+    const NameKeyEffect effect = name_entry_key(entry, vpc::wait_key());
+    switch (effect.action) {
+      case NameAction::Typed:
+      case NameAction::Erased:
+        print_at(kNameFieldRow, effect.column, std::string(1, effect.shown));
+        break;
+      case NameAction::Escape:
+        if (escape == EscapeKey::Leaves) return false;
+        break;
+      case NameAction::Accept:
+        return true;
+      case NameAction::Ignored:
+        break;
+    }
+  }
+}
+
+void play_again_box() {
+  vpc::color(15);
+  print_at(18, 8, " \xdb" + std::string(22, '\xdf') + "\xdb ");
+  print_at(19, 8, " \xdb Giochi ancora(S/N)?: \xdb ");
+  print_at(20, 8, " \xdb" + std::string(22, '\xdc') + "\xdb ");
 }
 
 }  // namespace shared

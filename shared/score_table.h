@@ -1,11 +1,12 @@
 // The high-score table as the three editions show it: scores compared as numbers, the stable
-// sort, the row of one place, the name entry's keys, and the farewell text after "N".
+// sort, the row of one place, the name entry's keys, the table's ground and the name entry.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "platform/pc.h"
 #include "shared/small_files.h"
 
 namespace shared {
@@ -34,12 +35,20 @@ struct NameKeyEffect {
   int column = 0;
   char shown = 0;
 };
+constexpr int kNameFieldRow = 20;
 constexpr int kNameFieldColumn = 16;
 NameKeyEffect name_entry_key(NameEntry& entry, std::string_view key);
 
-// The two ways a game says goodbye after "N": after the high-score table (A) and after the
-// play-again prompt (B). Both end the program.
-enum class Farewell { AfterTable, AfterPrompt };
-[[noreturn]] void farewell_screen(Farewell which, int16_t SOU_i);
+// The table's ground: the screen cleared, set to `mode` and filled with brown blocks; the
+// pictures on its two sides are each edition's own.
+void score_backdrop(vpc::Mode mode);
+// The dark panel on the ground, its heading, the name prompt and the empty name field.
+void score_panel();
+// The name entry on the name field, in yellow with a cursor mark: true at Enter; at Esc, false
+// where Esc leaves, one more ignored key where it does not.
+enum class EscapeKey { Ignored, Leaves };
+bool enter_name(NameEntry& entry, EscapeKey escape);
+// The play-again question in its white box below the table (the first edition and 3.5).
+void play_again_box();
 
 }  // namespace shared

@@ -3,42 +3,25 @@
 // the scout that finds a game start in which the walk reaches food.
 #pragma once
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/tests/headless_run.h"
+
 namespace bruvio::testing {
 
 namespace fs = std::filesystem;
 
-inline std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using vpc::testing::read_file;
 
 // The exit status of the program run headless in `directory` with its "game.script".
 inline int run_headless(const char* program, const fs::path& directory, const std::string& clock) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (::chdir(directory.c_str()) != 0) ::_exit(100);
-    ::setenv("VPC_VIDEO", "headless", 1);
-    ::setenv("VPC_AUDIO", "none", 1);
-    ::setenv("VPC_CLOCK", clock.c_str(), 1);
-    ::setenv("VPC_SCRIPT", "game.script", 1);
-    ::execl(program, program, static_cast<char*>(nullptr));
-    ::_exit(101);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return vpc::testing::run_headless(program, directory, {.script = "game.script", .clock = clock, .error_file = {}});
 }
 
 // A fresh copy of the game directory whose eighth score is 0, so that any points enter the table.

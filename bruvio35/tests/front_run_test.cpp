@@ -2,7 +2,6 @@
 // processor menu's keys and files, and a run from the menu through the credits and the title
 // into a game and back to the title.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,6 +11,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/tests/headless_run.h"
 
 namespace {
 
@@ -31,19 +32,8 @@ class ProgramRun : public ::testing::Test {
   // Runs the program with the script's text; its exit status.
   int run(const std::string& script) {
     put("run.script", script);
-    const pid_t child = ::fork();
-    if (child == 0) {
-      if (::chdir(directory_.c_str()) != 0) ::_exit(100);
-      ::setenv("VPC_VIDEO", "headless", 1);
-      ::setenv("VPC_AUDIO", "none", 1);
-      ::setenv("VPC_CLOCK", "2024-03-10 12:00:00", 1);
-      ::setenv("VPC_SCRIPT", "run.script", 1);
-      ::execl(BRUVIO35_PROGRAM, BRUVIO35_PROGRAM, static_cast<char*>(nullptr));
-      ::_exit(101);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return vpc::testing::run_headless(BRUVIO35_PROGRAM, directory_,
+                                      {.script = "run.script", .clock = "2024-03-10 12:00:00", .error_file = {}});
   }
   void put(const std::string& name, const std::string& bytes) {
     std::ofstream(directory_ / name, std::ios::binary) << bytes;

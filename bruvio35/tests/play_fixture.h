@@ -14,6 +14,7 @@
 #include "platform/pc.h"
 #include "platform/png.h"
 #include "platform/screen.h"
+#include "platform/tests/screen_text.h"
 #include "platform/tests/temp_dir_fixture.h"
 
 namespace bruvio35::testing {
@@ -75,12 +76,7 @@ class PlayTest : public vpc::testing::InTemporaryDirectory {
     step_probes_and_cell(game());
   }
 
-  std::string text_row(int row) const {
-    std::string s;
-    auto& screen = vpc::Machine::current().screen();
-    for (int c = 1; c <= 80; ++c) s += static_cast<char>(screen.char_at(row, c));
-    return s;
-  }
+  std::string text_row(int row) const { return vpc::testing::screen_cells(row, 1, 80); }
 
   // A screenshot beside the test binary, for looking at.
   void shot(const std::string& name) const {

@@ -3,14 +3,9 @@
 // carried away, takes the bomb, throws it, and comes back. Run twice, it gives the same
 // screenshots.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 
 #include "bruvio72/tests/program_run.h"
@@ -19,25 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using vpc::testing::read_file;
 
 int run_headless(const fs::path& directory) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (::chdir(directory.c_str()) != 0) ::_exit(100);
-    ::setenv("VPC_VIDEO", "headless", 1);
-    ::setenv("VPC_AUDIO", "none", 1);
-    ::setenv("VPC_CLOCK", "2023-04-02 10:00:00", 1);
-    ::setenv("VPC_SCRIPT", "game.script", 1);
-    ::execl(BRUVIO72_PROGRAM, BRUVIO72_PROGRAM, static_cast<char*>(nullptr));
-    ::_exit(101);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return vpc::testing::run_headless(BRUVIO72_PROGRAM, directory,
+                                    {.script = "game.script", .clock = "2023-04-02 10:00:00", .error_file = {}});
 }
 
 // Sets cell (column, row) of a board file's text, both counted from 1.

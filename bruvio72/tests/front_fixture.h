@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bruvio72/module.h"
@@ -17,6 +18,7 @@
 #include "platform/machine.h"
 #include "platform/pc.h"
 #include "platform/screen.h"
+#include "platform/tests/screen_text.h"
 
 namespace bruvio72::testing {
 
@@ -111,21 +113,12 @@ class FrontScreens : public ::testing::Test {
   }
 
   // `count` characters of one row from `column` on.
-  static std::string cells(int row, int column, int count) {
-    std::string text;
-    for (int c = column; c < column + count; ++c) text += static_cast<char>(screen().char_at(row, c));
-    return text;
-  }
+  static std::string cells(int row, int column, int count) { return vpc::testing::screen_cells(row, column, count); }
 
   // Runs a procedure that may end the program; true when it did.
   template <typename Body>
   static bool ends_program(Body&& body) {
-    try {
-      body();
-    } catch (const vpc::ProgramEnd&) {
-      return true;
-    }
-    return false;
+    return vpc::testing::ends_program(std::forward<Body>(body));
   }
 
   std::unique_ptr<vpc::Machine> machine_;

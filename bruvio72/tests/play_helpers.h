@@ -9,6 +9,7 @@
 #include "bruvio72/tests/play_fixture.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
+#include "platform/tests/screen_text.h"
 
 namespace bruvio72::testing {
 
@@ -53,10 +54,7 @@ class NeedsTest : public PlayTest {
 
   // The text of row `row` of the screen's grid, from `column` on, `length` characters.
   static std::string text_at(int row, int column, int length) {
-    const vpc::Screen& screen = vpc::Machine::current().screen();
-    std::string text;
-    for (int n = 0; n < length; ++n) text += static_cast<char>(screen.char_at(row, column + n));
-    return text;
+    return vpc::testing::screen_cells(row, column, length);
   }
   static std::string row_text(int row) { return text_at(row, 1, 80); }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/picture.h"
+#include "platform/tests/headless_run.h"
 
 namespace bruvio72::testing {
 
@@ -31,25 +32,10 @@ inline RunResult run_headless(const std::filesystem::path& program, const std::f
                               const std::filesystem::path& script,
                               const std::string& clock = "2024-03-01 12:00:00") {
   const std::filesystem::path error_file = dir / "stderr.log";
-  std::fflush(nullptr);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (::chdir(dir.c_str()) != 0) ::_exit(126);
-    std::FILE* err = std::freopen(error_file.c_str(), "w", stderr);
-    if (err == nullptr) ::_exit(126);
-    ::setenv("VPC_VIDEO", "headless", 1);
-    ::setenv("VPC_AUDIO", "none", 1);
-    ::setenv("VPC_CLOCK", clock.c_str(), 1);
-    if (script.empty()) ::unsetenv("VPC_SCRIPT");
-    else ::setenv("VPC_SCRIPT", script.c_str(), 1);
-    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
   RunResult result;
-  int status = 0;
-  if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) result.status = WEXITSTATUS(status);
-  std::ifstream in(error_file);
-  result.error_output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  result.status = vpc::testing::run_headless(
+      program, dir, {.script = script.string(), .clock = clock, .error_file = error_file});
+  result.error_output = vpc::testing::read_file(error_file);
   return result;
 }
 
@@ -82,11 +68,7 @@ struct Cell {
 
 // Puts codes into the cells of a board file whose rows are unquoted lines ending in CR LF.
 inline void set_cells(const std::filesystem::path& board_file, std::initializer_list<Cell> cells) {
-  std::string board;
-  {
-    std::ifstream in(board_file, std::ios::binary);
-    board.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string board = vpc::testing::read_file(board_file);
   std::vector<std::size_t> row_starts{0};
   for (std::size_t at = board.find("\r\n"); at != std::string::npos; at = board.find("\r\n", at + 2))
     row_starts.push_back(at + 2);
@@ -100,10 +82,7 @@ inline void set_cells(const std::filesystem::path& board_file, std::initializer_
 }
 
 // A file's bytes ("" when it cannot be read).
-inline std::string file_bytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+inline std::string file_bytes(const std::filesystem::path& file) { return vpc::testing::read_file(file); }
 
 // A fresh copy of the game directory in a new temporary directory named after `name`, without
 // the processor setup (its menu is tested on its own) and without the files a game leaves.

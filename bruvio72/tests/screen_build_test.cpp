@@ -2,6 +2,7 @@
 #include "bruvio72/tests/play_fixture.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
+#include "platform/tests/screen_text.h"
 
 namespace bruvio72 {
 namespace {
@@ -9,11 +10,7 @@ namespace {
 using PlayScreen = testing::PlayTest;
 
 std::string text_at(int row, int column, std::size_t length) {
-  const vpc::Screen& screen = vpc::Machine::current().screen();
-  std::string text;
-  for (std::size_t n = 0; n < length; ++n)
-    text += static_cast<char>(screen.char_at(row, column + static_cast<int>(n)));
-  return text;
+  return vpc::testing::screen_cells(row, column, static_cast<int>(length));
 }
 
 struct Label {

@@ -4,12 +4,14 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "platform/error.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/pc.h"
 #include "platform/screen.h"
+#include "platform/tests/screen_text.h"
 #include "platform/tests/temp_dir_fixture.h"
 
 namespace companions::testing {
@@ -28,20 +30,11 @@ class Companions : public vpc::testing::InTemporaryDirectory {
   }
   static vpc::Screen& screen() { return vpc::Machine::current().screen(); }
   // `count` characters of one text row from `column` on.
-  static std::string cells(int row, int column, int count) {
-    std::string text;
-    for (int c = column; c < column + count; ++c) text += static_cast<char>(screen().char_at(row, c));
-    return text;
-  }
+  static std::string cells(int row, int column, int count) { return vpc::testing::screen_cells(row, column, count); }
   // Runs a routine that may end the program; true when it did.
   template <typename Body>
   static bool ends_program(Body&& body) {
-    try {
-      body();
-    } catch (const vpc::ProgramEnd&) {
-      return true;
-    }
-    return false;
+    return vpc::testing::ends_program(std::forward<Body>(body));
   }
   static bool exists(const std::string& name) { return std::filesystem::exists(name); }
 };

@@ -2,14 +2,11 @@
 // of the built game directory: launcher, game, setup, game.
 #include "companions/vetrina.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <fstream>
 
 #include "companions/tests/companions_fixture.h"
 #include "platform/rasterfont.h"
+#include "platform/tests/headless_run.h"
 
 namespace companions::testing {
 namespace {
@@ -71,30 +68,15 @@ TEST_F(Launcher, WithoutTheFontFrameOnly) {
 // ---- the programs, headless ----
 
 
-// Runs `program` in `directory` with the virtual PC's settings and a script.
+// Runs `program` in `directory` with the virtual PC's settings and a script; its error output
+// is dropped.
 int run_headless(const char* program, const fs::path& directory, const std::string& script) {
   std::ofstream(directory / "run.script") << script;
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (::chdir(directory.c_str()) != 0) ::_exit(100);
-    ::setenv("VPC_VIDEO", "headless", 1);
-    ::setenv("VPC_AUDIO", "none", 1);
-    ::setenv("VPC_CLOCK", "2023-04-02 10:00:00", 1);
-    ::setenv("VPC_SCRIPT", "run.script", 1);
-    const int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, 2);
-    ::execl(program, program, static_cast<char*>(nullptr));
-    ::_exit(101);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return vpc::testing::run_headless(program, directory,
+                                    {.script = "run.script", .clock = "2023-04-02 10:00:00", .error_file = "/dev/null"});
 }
 
-std::string bytes_of(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using vpc::testing::read_file;
 
 class Programs : public vpc::testing::InTemporaryDirectory {
  protected:
@@ -122,7 +104,7 @@ TEST_F(Programs, LauncherStartsTheGameWhichRunsTheSetup) {
       "quit\n";
   EXPECT_EQ(run_headless(VETRINA_PROGRAM, game, script), 0);
   for (const char* shot : {"launcher.png", "setup.png", "game.png"}) EXPECT_TRUE(fs::exists(game / shot)) << shot;
-  EXPECT_EQ(bytes_of(game / "proce.tip"), "1\r\n");
+  EXPECT_EQ(read_file(game / "proce.tip"), "1\r\n");
 }
 
 TEST_F(Programs, SetupAlone) {
@@ -138,11 +120,11 @@ TEST_F(Programs, SetupAlone) {
     EXPECT_EQ(run_headless(RITMO2_PROGRAM, game, std::string("wait 200\nkey ") + c.keys + "\nwait 200\n"), 0) << c.keys;
     EXPECT_EQ(fs::exists(game / "proce.tip"), c.proce != nullptr) << c.keys;
     if (c.proce) {
-      EXPECT_EQ(bytes_of(game / "proce.tip"), c.proce) << c.keys;
+      EXPECT_EQ(read_file(game / "proce.tip"), c.proce) << c.keys;
     }
     EXPECT_EQ(fs::exists(game / "rese.tmp"), c.replay != nullptr) << c.keys;
     if (c.replay) {
-      EXPECT_EQ(bytes_of(game / "rese.tmp"), c.replay) << c.keys;
+      EXPECT_EQ(read_file(game / "rese.tmp"), c.replay) << c.keys;
     }
   }
 }
