@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "bruvio35/gioco.h"
+#include "bruvio35/procedures.h"
 #include "platform/pc.h"
 
 namespace bruvio35 {
@@ -84,7 +85,7 @@ void immunity_clock(Gioco& g) {
   if (g.AM_i == g.MAM_i) {
     g.AM_i = 0;
     g.IMM_i = 0;
-    if (g.SOU_i == 0) vpc::play("L30O5edcbagf");
+    if (g.SOU_i == 0 && !card_plays(g.SBL_i, " /q fipoz")) vpc::play("L30O5edcbagf");
     g.MAM_i = static_cast<int16_t>(static_cast<int>(vpc::rnd() * 1300.0f) + 1000 + 3 * g.UU_i);
   }
 }
@@ -115,9 +116,12 @@ Flow contact_death(Gioco& g) {
   }
   vpc::locate(9, 43);
   vpc::print_line(std::string(15, ' '));
-  for (int A = 1; A <= 8; ++A) {
-    paste(A % 2 == 0 ? g.pic.MOR2 : g.pic.MORT, g.J_i, g.K_i);
-    vpc::play(sound_on ? "O0L20ag" : "P10");
+  if (g.SBL_i > 0) g.LEVA_i = 5;
+  for (int A = 1; A <= 8 - g.LEVA_i; ++A) {
+    const bool even = A % 2 == 0;
+    paste(even ? g.pic.MOR2 : g.pic.MORT, g.J_i, g.K_i);
+    if (!sound_on) vpc::play("P10");
+    else if (!card_plays(g.SBL_i, even ? " /q brmort" : " /q brmo2")) vpc::play("O0L20ag");
   }
   M.RESE_i = 0;
   return Flow::Leave;
@@ -130,16 +134,23 @@ void kill(Gioco& g) {
   if (g.J_i > 40 && g.J_i < 220) paste(g.pic.BBO2, g.J_i, g.K_i);
   const bool monster = g.VC_i == 1;
   add_capped(g.PUNTI_i, monster ? 100 : 150);
-  for (int round = 1; round <= 10; ++round) {
+  const bool card = g.SBL_i > 0;
+  if (card) g.LEVA_i = 7;
+  // After each picture: its tune (or the card's sound), then a rest the card leaves out.
+  const auto after_picture = [&](std::string_view tune, std::string_view card_sound) {
+    if (!sound_on) vpc::play("P30");
+    else if (!card_plays(g.SBL_i, card_sound)) vpc::play(tune);
+    if (!card) vpc::play(monster ? "P50" : "P40");
+  };
+  for (int round = 1; round <= 10 - g.LEVA_i; ++round) {
     paste(monster ? g.pic.MOMOR : g.pic.VMOR, g.JN_i, g.KN_i);
-    vpc::play(sound_on ? (monster ? "O1l30g" : "O1L30a") : "P30");
-    vpc::play(monster ? "P50" : "P40");
+    after_picture(monster ? "O1l30g" : "O1L30a", monster ? " /q mostmor" : " /q vecmor");
     paste(monster ? g.pic.MOMO2 : g.pic.VMOR2, g.JN_i, g.KN_i);
-    vpc::play(sound_on ? (monster ? "O0a" : "O0c") : "P30");
-    vpc::play(monster ? "P50" : "P40");
+    after_picture(monster ? "O0a" : "O0c", monster ? " /q mosmor2" : " /q vecmor2");
   }
   shared::set_cell(g.VAR_s, g.RMOS_i, g.CMOS_i, monster ? "8" : "9");
-  if (sound_on) vpc::play(monster ? "L10O1dL5eL10fL5ed" : "L5dL2aL5dL2fL5cL10d");
+  if (sound_on && !card_plays(g.SBL_i, " /q morve"))
+    vpc::play(monster ? "L10O1dL5eL10fL5ed" : "L5dL2aL5dL2fL5cL10d");
   paste(g.pic.BBO2, g.JN_i, g.KN_i);
   do {
     g.RMOS_i = random_between(1, 196);

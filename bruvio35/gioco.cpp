@@ -219,6 +219,7 @@ void redraw_play_window(Gioco& g) {
   }
   if (g.CONTR_i == 0) paste(p.DTO2, g.J_i, g.K_i);
   g.CONTR_i = 1;
+  if (g.SOU_i == 0) card_plays(g.SBL_i, "/q cupo");  // written without a blank before the switch
 }
 
 void add_capped(int16_t& variable, int amount) {

@@ -103,6 +103,10 @@ struct Gioco {
   int16_t RMOS_i = 0, CMOS_i = 0, VC_i = 0, RCON_i = 0, CCON_i = 0, ESMUZ_i = 0, DIS_i = 0;
   int16_t JN_i = 0, KN_i = 0, JC_i = 0, KC_i = 0, GG_i = 0, SU_i = 0;
   int16_t IMM_i = 0, AM_i = 0, MAM_i = 0, CERT_i = 0, IMU_i = 0;
+  // Rounds taken off the death and kill animations with a sound card; 0 with the speaker.
+  int16_t LEVA_i = 0;
+  // With a sound card: the level announcement of each level has been played in this game.
+  bool level2_played = false, level3_played = false;
   std::string CORPO_s;
 
   // High-score file as read.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "bruvio35/gioco.h"
+#include "bruvio35/procedures.h"
 #include "platform/pc.h"
 
 namespace bruvio35 {
@@ -189,13 +190,17 @@ void step_probes_and_cell(Gioco& g) {
   // INT is the floor: the hero pushed back to K -2 stands in the row above the window's first.
   g.JJ_i = static_cast<int16_t>(std::floor(g.J_i / 38.0) + 1 + g.IN_i);
   g.KK_i = static_cast<int16_t>(std::floor(g.K_i / 16.0) + 1 + g.HH_i);
+  // A sound card announces each level once a game, at the first such pass with the sound on.
+  const bool announce = g.SOU_i == 0 && g.SBL_i > 0;
   if (g.JJ_i == 97) {
     vpc::color(12);
     print_at(24, 13, "Livello 2");
+    if (announce && !g.level2_played) g.level2_played = card_plays(g.SBL_i, " /q live2");
   }
   if (g.JJ_i == 150) {
     vpc::color(10);
     print_at(24, 13, "Livello 3");
+    if (announce && !g.level3_played) g.level3_played = card_plays(g.SBL_i, " /q live3");
   }
 }
 
@@ -229,7 +234,12 @@ void take_ahead(Gioco& g, int column, int row, bool touched, bool upward) {
     if (g.R_s == s.key) side = &s;
   if (side != nullptr) paste(g.pic.*(g.IMM_i == 1 ? side->eat_immune : side->eat), g.J_i, g.K_i);
   g.SO_s = c == '/' ? g.SOB_s : g.SOUN_s;
-  vpc::play(g.SOU_i == 0 ? std::string_view(g.SO_s) : std::string_view("P10"));
+  if (g.SOU_i != 0) vpc::play("P10");
+  else if (g.SBL_i > 0) {
+    if (c != '4') run_outside_player(" /q mangia");  // the magic wine is taken in silence
+  } else {
+    vpc::play(g.SO_s);
+  }
 }
 
 }  // namespace bruvio35

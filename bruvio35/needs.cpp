@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bruvio35/gioco.h"
+#include "bruvio35/procedures.h"
 #include "platform/pc.h"
 
 namespace bruvio35 {
@@ -12,49 +13,62 @@ namespace {
 
 const std::string kBlock(1, '\xDB');
 
+// The tune after a death picture: the sound-off rest, the card's sound, or the speaker tune.
+void after_picture(const Gioco& g, std::string_view tune, std::string_view card_sound,
+                   std::string_view rest_without_sound) {
+  if (g.SOU_i != 0) vpc::play(rest_without_sound);
+  else if (!card_plays(g.SBL_i, card_sound)) vpc::play(tune);
+}
+
+// A rest that only the speaker plays.
+void speaker_rest(const Gioco& g, std::string_view rest) {
+  if (g.SBL_i == 0) vpc::play(rest);
+}
+
 // One round of a death: first picture, tune, what is printed, rest; second picture, tune.
+// The drunk death takes off whatever a kill of this game left in LEVA_i.
 Flow drunk_death(Gioco& g) {
-  const bool sound_on = g.SOU_i == 0;
-  for (int round = 1; round <= 6; ++round) {
+  for (int round = 1; round <= 6 - g.LEVA_i; ++round) {
     paste(g.pic.UBRI, g.J_i, g.K_i);
-    vpc::play(sound_on ? "L40O1agf" : "P20");
+    if (g.SOU_i != 0) vpc::play("P20");
+    else if (g.SBL_i == 0) vpc::play("L40O1agf");
     print_at(24, 1, padded("    il bruvio ha bevuto troppo!!!", 41));
-    vpc::play("P40");
+    speaker_rest(g, "P40");
     paste(g.pic.UBRI2, g.J_i, g.K_i);
-    vpc::play(sound_on ? "cdb" : "P20");
+    after_picture(g, "cdb", " /q brmo2", "P20");
     print_at(24, 1, std::string(77, ' '));
-    vpc::play("P40");
+    speaker_rest(g, "P40");
   }
   M.RESE_i = 0;
   return Flow::Leave;
 }
 
 Flow starvation(Gioco& g) {
-  const bool sound_on = g.SOU_i == 0;
+  if (g.SBL_i > 0) g.LEVA_i = 3;
   vpc::color(10);
-  for (int round = 1; round <= 6; ++round) {
+  for (int round = 1; round <= 6 - g.LEVA_i; ++round) {
     paste(g.pic.MOF, g.J_i, g.K_i);
-    vpc::play(sound_on ? "L40O1agf" : "P20");
+    after_picture(g, "L40O1agf", " /q brmort", "P20");
     print_at(24, 9, std::string(23, ' '));
-    vpc::play("P40");
+    speaker_rest(g, "P40");
     paste(g.pic.MOF2, g.J_i, g.K_i);
-    vpc::play(sound_on ? "cdb" : "P20");
+    after_picture(g, "cdb", " /q brmo2", "P20");
     print_at(24, 1, padded(g.AMMA_i == 0 ? "              Affamato!!!" : "         Affamato e malato!!!", 41));
-    vpc::play("P40");
+    speaker_rest(g, "P40");
   }
   M.RESE_i = 0;
   return Flow::Leave;
 }
 
 Flow indigestion(Gioco& g) {
-  const bool sound_on = g.SOU_i == 0;
-  for (int round = 1; round <= 8; ++round) {
+  if (g.SBL_i > 0) g.LEVA_i = 5;
+  for (int round = 1; round <= 8 - g.LEVA_i; ++round) {
     paste(g.pic.INDI2, g.J_i, g.K_i);
-    vpc::play(sound_on ? "O1L30fec" : "P10");
+    after_picture(g, "O1L30fec", " /q indig", "P10");
     print_at(24, 10, std::string(29, ' '));
-    vpc::play("P55");
+    speaker_rest(g, "P55");
     paste(g.pic.INDIG, g.J_i, g.K_i);
-    vpc::play(sound_on ? "O0bab" : "P10");
+    after_picture(g, "O0bab", " /q indig2", "P10");
     vpc::color(14);
     vpc::locate(24, 15 - 5 * g.HD_i);
     if (g.FGO_i == 0) vpc::print("Indigestione!!!" + std::string(48, ' '));

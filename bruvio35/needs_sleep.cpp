@@ -1,6 +1,7 @@
 // The idle counter of every pass, the busy-wait of a fast machine, and the hero's sleep when
 // no key comes: yawning, asleep, deep asleep with the generator stopped, and the waking.
 #include "bruvio35/gioco.h"
+#include "bruvio35/procedures.h"
 #include "platform/pc.h"
 
 namespace bruvio35 {
@@ -24,12 +25,12 @@ void step_idle_and_sleep(Gioco& g) {
   }
   if (g.MOVIE_i == 1620) {
     paste(g.pic.BRDOR, g.J_i, g.K_i);
-    if (sound_on) vpc::sound(60, 2);
+    if (sound_on && !card_plays(g.SBL_i, " /q russo1")) vpc::sound(60, 2);
   }
   if (g.MOVIE_i == 1740 + A) {
     g.RALOG_i = 1;
     paste(g.pic.BRDOR2, g.J_i, g.K_i);
-    if (sound_on) vpc::sound(38, 2);
+    if (sound_on && !card_plays(g.SBL_i, " /q russo2")) vpc::sound(38, 2);
   }
   if (g.MOVIE_i > 1500 - A && !g.R_s.empty()) {
     if (sound_on)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,13 @@ int16_t FINALE_i();
 void SUONI(int16_t& SBL_i);
 // Runs the outside player M.SCHEDA_s with `switches` (" /q russo1") and waits for it.
 void run_outside_player(std::string_view switches);
+// With a sound card chosen (SBL_i > 0), runs the outside player with `switches` and returns
+// true: the place then plays no speaker sound of its own. With the speaker returns false.
+bool card_plays(int16_t SBL_i, std::string_view switches);
+// What starts a command line and waits for it: vpc::run_and_wait unless replaced. Returns the
+// runner it replaces, so that a recorder can be put in and taken out again.
+using CommandRunner = std::function<void(std::string_view)>;
+CommandRunner replace_command_runner(CommandRunner runner);
 // The command "ren FROM TO" on names of the current directory: a plain name, or "*.EXT" for
 // every file with that extension. A failure is left unreported and the game goes on.
 void ren(std::string_view from, std::string_view to);

@@ -3,6 +3,7 @@
 // The players and "ren" run without a shell, on names of the current directory only.
 #include <array>
 #include <string>
+#include <utility>
 
 #include "bruvio35/procedures.h"
 #include "bruvio35/start_menu.h"
@@ -17,6 +18,11 @@ namespace {
 constexpr std::string_view kSoundCardFile = "sound.cop";
 
 using shared::print_line_at;
+
+CommandRunner& command_runner() {
+  static CommandRunner runner = vpc::run_and_wait;
+  return runner;
+}
 
 }  // namespace
 
@@ -59,7 +65,19 @@ void SUONI(int16_t& SBL_i) {
 
 void run_outside_player(std::string_view switches) {
   if (M.SCHEDA_s.empty()) return;  // no player chosen: nothing to start
-  vpc::run_and_wait(M.SCHEDA_s + std::string(switches));
+  command_runner()(M.SCHEDA_s + std::string(switches));
+}
+
+bool card_plays(int16_t SBL_i, std::string_view switches) {
+  if (SBL_i <= 0) return false;
+  run_outside_player(switches);
+  return true;
+}
+
+CommandRunner replace_command_runner(CommandRunner runner) {
+  CommandRunner previous = std::move(command_runner());
+  command_runner() = runner ? std::move(runner) : CommandRunner(vpc::run_and_wait);
+  return previous;
 }
 
 void ren(std::string_view from, std::string_view to) { vpc::rename_files(from, to); }

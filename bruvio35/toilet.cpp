@@ -1,6 +1,7 @@
 // The toilet: a visit on an empty stomach, the emptying of a full one, the constipated attempt
 // with its wait, and the message of the empty-stomach visit.
 #include "bruvio35/gioco.h"
+#include "bruvio35/procedures.h"
 #include "platform/pc.h"
 
 namespace bruvio35 {
@@ -24,8 +25,8 @@ bool toilet_ahead(Gioco& g, int column, int row, bool touched, int side) {
   paste(g.IMM_i == 1 ? g.pic.SFORIMM : g.pic.SFOR, g.J_i, g.K_i);
   vpc::color(14);
   print_at(24, 2, g.PARO_s);
-  if (g.SOU_i == 0) vpc::sound(38, 3);
-  else vpc::play("P4");
+  if (g.SOU_i != 0) vpc::play("P4");
+  else if (!card_plays(g.SBL_i, " /q stitic")) vpc::sound(38, 3);
   g.GOL_i = 1;
   if (side == kDown) {
     g.K_i = static_cast<int16_t>(g.K_i - 2);
@@ -52,7 +53,7 @@ void step_toilet_message(Gioco& g) {
     vpc::color(14);
     print_at(24, 2, "Non mangiando niente, ho perso energia!!");
     add_capped(g.FAME_i, 250);
-    if (g.SOU_i == 0)
+    if (g.SOU_i == 0 && !card_plays(g.SBL_i, " /q niente"))
       for (int hz = 1000; hz >= 900; hz -= 10) vpc::sound(hz, 0.2);
     g.NIENT_i = 0;
     g.CUNTA_i = 1;
