@@ -171,7 +171,7 @@ WalkResult walk_board(int board, int seed, const std::filesystem::path& shot) {
                        ": \"" + play.message_line() + "\"";
   }
   result.passes = play.passes();
-  if (!shot.empty()) play.screenshot(shot);
+  if (!shot.empty() && !result.completed) play.screenshot(shot);
   return result;
 }
 

@@ -64,7 +64,7 @@ struct WalkResult {
 };
 
 // Plays board `board` under `seed` from its start to the exit. With `shot` not empty, the
-// screen at the end is written there as a PNG.
+// screen where a failed walk stopped is written there as a PNG.
 WalkResult walk_board(int board, int seed, const std::filesystem::path& shot);
 
 }  // namespace bruvio72::walk
