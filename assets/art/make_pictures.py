@@ -78,6 +78,17 @@ def moss(x, y):
 WALL = bricks('6', '7', 'e')
 STONE = stones('7', 'f', '3')
 
+# The cells that act when touched (green wall, teleports, exit) are touched from the side at
+# row 14: a hero moving right stops with his touch probe on an odd column, first column 7, and
+# one moving left on column 34. The upward touch probe meets row 14 of the cell above on the
+# last step into the cell below, always on an even column: so the sill keeps the odd columns
+# and column 34, and its other even columns stay dark, and only a push up (which meets row 12)
+# touches the cell from below.
+def touch_sill(cv, colour):
+    for x in range(7, 36):
+        if x % 2 == 1 or x == 34:
+            cv.put(x, 14, C(colour))
+
 def decorated(base, art_rows, subst=None, row0=3):
     cv = solid_frame(base)
     cv.art(art_rows, 0, row0, subst)
@@ -87,9 +98,7 @@ def exit_door():
     def t(x, y):
         return '2'
     cv = solid_frame(t)
-    for x in range(4, 36):                      # the door's sill: touched from the side
-        if x not in CLEAR_COLUMNS:
-            cv.put(x, 14, C('2'))
+    touch_sill(cv, '2')
     cv.art(["          aaaaaaaaaaaaaaaaaaa",
             "          a22222222222222222a",
             "          a2fff2f2f2fff2fff2a",
@@ -106,9 +115,7 @@ def teleport(core, ring, spin):
     def t(x, y):
         return ring
     cv = solid_frame(t, mortar='8')
-    for x in range(4, 36):
-        if x not in CLEAR_COLUMNS:
-            cv.put(x, 14, C(ring))
+    touch_sill(cv, ring)
     cx, cy = 19.5, 7.5
     for y in range(2, 14):
         for x in range(6, 35):
@@ -221,9 +228,7 @@ def cells():
     save(solid_frame(WALL), "angs3")
     save(solid_frame(STONE), "ang2")
     green = solid_frame(moss, mortar='8')
-    for x in range(4, 36):
-        if x not in CLEAR_COLUMNS:
-            green.put(x, 14, C('2'))
+    touch_sill(green, '2')
     save(green, "ang3")
     save(solid_frame(lava, mortar='c'), "mucal")
     save(solid_frame(ice, mortar='8'), "mughia")

@@ -53,11 +53,21 @@ TEST(ProbeColours, SolidCellsStopTheHeroOnEverySide) {
   }
 }
 
-TEST(ProbeColours, CellsTouchedFromTheSideAtRowFourteen) {
+// An aligned hero's side touch probe meets row 14 of the cell beside him where he is
+// stopped: column 7 when he moves right (his probe meets only odd columns, and 1, 3 and 5 are
+// clear), column 34 when he moves left (only even columns; 36 and 38 are clear). The upward
+// touch probe meets row 14 of the cell above on his last step into the cell below, always on
+// an even column: those stay dark but for column 34, so that from below only a push up, which
+// meets row 12, touches the cell.
+TEST(ProbeColours, CellsTouchedFromTheSideAtRowFourteenAndFromBelowOnlyByAPush) {
   for (const char* name : kTouchedLow) {
+    SCOPED_TRACE(name);
     const auto p = load_picture(std::string(name) + ".grh");
-    for (int x = 4; x <= 35; ++x)
-      if (x != 5) { EXPECT_TRUE(sets_probe(p.at(x, 14))) << name << " " << x; }
+    EXPECT_TRUE(sets_probe(p.at(7, 14))) << "touched moving right";
+    EXPECT_TRUE(sets_probe(p.at(34, 14))) << "touched moving left";
+    for (int x = 0; x < 40; x += 2)
+      if (x != 34) { EXPECT_FALSE(sets_probe(p.at(x, 14))) << "touched walking up, column " << x; }
+    for (int x = 12; x <= 20; x += 2) EXPECT_TRUE(sets_probe(p.at(x, 12))) << "touched pushing up, column " << x;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "bruvio72/tests/walk_boards_drive.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "bruvio72/board.h"
@@ -9,6 +10,7 @@
 #include "bruvio72/tests/walk_boards_route.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "platform/pc.h"
 #include "platform/png.h"
 #include "platform/screen.h"
 
@@ -17,22 +19,6 @@ namespace bruvio72::walk {
 namespace {
 
 using namespace std::string_literals;
-
-// Where the hero stands: his pixel position and the window origin.
-struct Spot {
-  int16_t J = 0, K = 0, IN = 0, HH = 0;
-  friend bool operator==(const Spot&, const Spot&) = default;
-};
-
-Spot hero_now() { return {M.J_i, M.K_i, M.IN_i, M.HH_i}; }
-
-// The position in which the hero stands squarely in a cell, as at the start in (3, 2): his
-// picture one pixel right of the cell's left edge, on its top line, on the page that shows it.
-Spot standing_in(Cell c) {
-  const auto IN = static_cast<int16_t>(7 * ((c.column - 1) / 7));
-  const auto HH = static_cast<int16_t>(11 * ((c.row - 1) / 11));
-  return {static_cast<int16_t>(16 + 40 * (c.column - IN - 1)), static_cast<int16_t>(16 * (c.row - HH - 1)), IN, HH};
-}
 
 std::string arrow_toward(Cell from, Cell to) {
   if (to.column > from.column) return "\0M"s;
@@ -64,16 +50,12 @@ void keep_alive(Gioco& g) {
   M.CONTOG_i = static_cast<int16_t>(g.MASOG_i + 1);
 }
 
-std::string screen_row(const vpc::Screen& screen, int row) {
-  std::string text;
-  for (int column = 1; column <= 80; ++column) text += static_cast<char>(screen.char_at(row, column));
-  return text;
-}
-
-std::string where(const Spot& s) {
-  return "cell (" + std::to_string(M.JJ_i) + ", " + std::to_string(M.KK_i) + "), pixel (" + std::to_string(s.J) +
-         ", " + std::to_string(s.K) + ") of the window at origin (" + std::to_string(s.IN) + ", " +
-         std::to_string(s.HH) + ")";
+vpc::Settings headless_settings() {
+  vpc::Settings settings;
+  settings.headless = true;
+  settings.audio = "none";
+  settings.clock_start = "2024-03-01 12:00:00";
+  return settings;
 }
 
 // A pass in which the hero does not move is no fault while the creature stands in his way or
@@ -84,13 +66,13 @@ constexpr int kStepPassesLimit = 1200;
 
 }  // namespace
 
-WalkResult walk_board(int board, const std::filesystem::path& shot) {
-  vpc::Settings settings;
-  settings.headless = true;
-  settings.audio = "none";
-  settings.clock_start = "2024-03-01 12:00:00";
-  vpc::Machine machine(settings);
+Spot standing_in(Cell c) {
+  const auto IN = static_cast<int16_t>(7 * ((c.column - 1) / 7));
+  const auto HH = static_cast<int16_t>(11 * ((c.row - 1) / 11));
+  return {static_cast<int16_t>(16 + 40 * (c.column - IN - 1)), static_cast<int16_t>(16 * (c.row - HH - 1)), IN, HH};
+}
 
+HeadlessPlay::HeadlessPlay(int board, int seed) : machine_(headless_settings()) {
   // As the main loop leaves it for a new game on a slow machine: the processor choice 0.
   M = Module72{};
   M.BEP_i = -30;
@@ -101,61 +83,95 @@ WalkResult walk_board(int board, const std::filesystem::path& shot) {
   M.MAMA_i = static_cast<int16_t>(board);
   M.TIMAS_i = 1;
   M.SOU_i = 1;  // sound off: nothing to hear, and the tunes would only take virtual time
+  vpc::randomize(static_cast<double>(seed));
   LETTURA(M.BASE_s, M.VAR_s);
+}
 
+void HeadlessPlay::start() {
+  game_ = std::make_unique<Gioco>(M.VAR_s, M.AXX_i, M.AYY_i, M.SCORE_i, M.PUNTI_i, M.GE_i);
+  set_up(*game_);
+  game_->GE_i = 2;
+  press("");  // builds the play screen and draws the window
+}
+
+Flow HeadlessPlay::press(const std::string& key) {
+  keep_alive(*game_);
+  if (!key.empty()) machine_.keyboard().type(key);
+  const Flow flow = pass(*game_);
+  ++passes_;
+  if (flow == Flow::Leave) ended_ = true;
+  return flow;
+}
+
+bool HeadlessPlay::walk(const std::vector<Cell>& route, std::string& failure) {
+  std::size_t next = 1;  // the route cell he heads for
+  int still = 0, step_passes = 0;
+  while (next < route.size()) {
+    const Spot before = hero();
+    if (before == standing_in(route[next])) {
+      ++next;
+      step_passes = 0;
+      continue;
+    }
+    const std::string key = arrow_toward(route[next - 1], route[next]);
+    if (press(key) == Flow::Leave) {
+      failure = "the game ended at " + where() + ": \"" + message_line() + "\"";
+      return false;
+    }
+    still = hero() == before ? still + 1 : 0;
+    ++step_passes;
+    if (still >= kStillPassesLimit || step_passes >= kStepPassesLimit) {
+      failure = "stuck at " + where() + " on the way from " + describe(route[next - 1]) + " to " +
+                describe(route[next]) + " with the key " + key_name(key) + ", after " + std::to_string(passes_) +
+                " passes (route cell " + std::to_string(next) + " of " + std::to_string(route.size()) + ")";
+      return false;
+    }
+  }
+  return true;
+}
+
+Spot HeadlessPlay::hero() const { return {M.J_i, M.K_i, M.IN_i, M.HH_i}; }
+
+std::string HeadlessPlay::where() const {
+  const Spot s = hero();
+  return "cell (" + std::to_string(M.JJ_i) + ", " + std::to_string(M.KK_i) + "), pixel (" + std::to_string(s.J) +
+         ", " + std::to_string(s.K) + ") of the window at origin (" + std::to_string(s.IN) + ", " +
+         std::to_string(s.HH) + ")";
+}
+
+std::string HeadlessPlay::message_line() {
+  std::string text;
+  for (int column = 1; column <= 80; ++column) text += static_cast<char>(machine_.screen().char_at(24, column));
+  return text;
+}
+
+void HeadlessPlay::screenshot(const std::filesystem::path& png) { vpc::write_png(machine_.screen().render(true), png); }
+
+WalkResult walk_board(int board, int seed, const std::filesystem::path& shot) {
+  HeadlessPlay play(board, seed);
   WalkResult result;
-  const std::string name = "board " + std::to_string(board) + ": ";
+  const std::string name = "board " + std::to_string(board) + ", seed " + std::to_string(seed) + ": ";
   const std::vector<Cell> route = plan_route(M.VAR_s, Cell{3, 2});
   result.route_cells = static_cast<int>(route.size());
   if (route.empty()) {
     result.failure = name + "no route from (3, 2) to the exit " + describe(exit_cell(M.VAR_s));
     return result;
   }
-
-  Gioco g(M.VAR_s, M.AXX_i, M.AYY_i, M.SCORE_i, M.PUNTI_i, M.GE_i);
-  set_up(g);
-  g.GE_i = 2;
-  keep_alive(g);
-  pass(g);  // builds the play screen and draws the window
-  result.passes = 1;
-  if (!(hero_now() == standing_in(route.front()))) {
-    result.failure = name + "the hero does not start in (3, 2) but at " + where(hero_now());
-    return result;
+  play.start();
+  if (!(play.hero() == standing_in(route.front()))) {
+    result.failure = name + "the hero does not start in (3, 2) but at " + play.where();
+  } else if (std::string failure; !play.walk(route, failure)) {
+    result.failure = name + failure;
+  } else {
+    // On into the exit, beside him to the right.
+    for (int step = 0; step < kStillPassesLimit && !play.ended(); ++step) play.press("\0M"s);
+    result.completed = play.message_line().find("Complimenti, hai completato lo schema!!!") != std::string::npos;
+    if (!result.completed)
+      result.failure = name + (play.ended() ? "the game ended at " : "no exit reached from ") + play.where() +
+                       ": \"" + play.message_line() + "\"";
   }
-
-  std::size_t next = 1;  // the route cell he heads for; past the end: the exit itself
-  int still = 0, step_passes = 0;
-  for (;;) {
-    const Spot before = hero_now();
-    if (next < route.size() && before == standing_in(route[next])) {
-      ++next;
-      step_passes = 0;
-      continue;
-    }
-    const std::string key = next < route.size() ? arrow_toward(route[next - 1], route[next]) : "\0M"s;
-    keep_alive(g);
-    machine.keyboard().type(key);
-    const Flow flow = pass(g);
-    ++result.passes;
-    if (flow == Flow::Leave) {
-      const std::string message = screen_row(machine.screen(), 24);
-      result.completed = message.find("Complimenti, hai completato lo schema!!!") != std::string::npos;
-      if (!result.completed)
-        result.failure = name + "the game ended at " + where(hero_now()) + ": \"" + message + "\"";
-      break;
-    }
-    still = hero_now() == before ? still + 1 : 0;
-    ++step_passes;
-    if (still >= kStillPassesLimit || step_passes >= kStepPassesLimit) {
-      const Cell from = route[next - 1];
-      result.failure = name + "stuck at " + where(hero_now()) + " on the way from " + describe(from) + " to " +
-                       (next < route.size() ? describe(route[next]) : "the exit " + describe(exit_cell(M.VAR_s))) +
-                       " with the key " + key_name(key) + ", after " + std::to_string(result.passes) +
-                       " passes (route cell " + std::to_string(next) + " of " + std::to_string(route.size()) + ")";
-      break;
-    }
-  }
-  if (!shot.empty()) vpc::write_png(machine.screen().render(true), shot);
+  result.passes = play.passes();
+  if (!shot.empty() && !result.completed) play.screenshot(shot);
   return result;
 }
 

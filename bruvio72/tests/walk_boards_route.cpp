@@ -13,12 +13,12 @@ namespace bruvio72::walk {
 
 namespace {
 
-// Cells the hero walks on: the floor, and items whose effect a healthy hero survives.
+// Cells the hero walks on: the floor, and items whose effect a healthy hero survives. What
+// lies beside the route does not matter: a green wall, a teleport, a toilet or an item acts
+// only when the hero pushes on into its cell, and a step ends where he first stands squarely
+// in the cell entered.
 constexpr std::string_view kFloor = " ";
 constexpr std::string_view kHarmlessItems = "2340+,)7$5-(*<:;/&89MV";
-// Cells whose touch ends or derails the walk: green wall, teleports, toilet, the mushroom that
-// may be poisonous, the surprise box.
-constexpr std::string_view kNotToTouch = "BTt6.'";
 
 bool is_one_of(const std::string& code, std::string_view set) {
   return code.size() == 1 && set.find(code[0]) != std::string_view::npos;
@@ -33,18 +33,14 @@ struct Step {
   // The hero's cell as the one-way check sees it during the step: the cell left only, or both
   // the cell left and the cell entered.
   bool checked_in_both;
-  // The step ends with the hero's touch probes over the cell beyond the one entered.
-  bool touches_beyond;
 };
 
-// Right: the cell derived from his position turns to the one entered before he stands in it,
-// and his right probes end over the cell beyond. Left: the same turn, but the probes stay in
-// the cell entered. Down: the cell turns only when he stands in it. Up: it turns at the first
-// step, and the probes end over the cell beyond.
-constexpr std::array<Step, 4> kSteps = {{{1, 0, 'L', true, true, true},
-                                         {-1, 0, 'D', true, true, false},
-                                         {0, 1, 'Y', false, false, false},
-                                         {0, -1, 'X', false, true, true}}};
+// Right and left: the cell derived from his position turns to the one entered before he
+// stands in it. Down: it turns only when he stands in it. Up: it turns at the first step.
+constexpr std::array<Step, 4> kSteps = {{{1, 0, 'L', true, true},
+                                         {-1, 0, 'D', true, true},
+                                         {0, 1, 'Y', false, false},
+                                         {0, -1, 'X', false, true}}};
 
 const std::string& code_at(const Board& board, Cell c) { return cell(board, c.column, c.row); }
 
@@ -91,8 +87,6 @@ std::vector<Cell> plan_route(const Board& board, Cell start) {
       const std::string& code = code_at(board, to);
       if (!walkable(code)) continue;
       if (refused_at(board, step, at) || (step.checked_in_both && refused_at(board, step, to))) continue;
-      if (step.touches_beyond && is_one_of(code_at(board, {to.column + step.dx, to.row + step.dy}), kNotToTouch))
-        continue;
       const int next = spent + (code == " " ? 1 : 4);
       if (next < cost[to.column][to.row]) {
         cost[to.column][to.row] = next;

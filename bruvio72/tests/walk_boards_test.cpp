@@ -1,55 +1,39 @@
 // Every shipped board is walked by the hero from the start to the exit in the real play,
 // headless: a route planned on the board's cells, driven with arrow keys by his real position.
+// The walls of the right part of a board are drawn at random on every load, so each board is
+// walked under several fixed seeds of the random numbers.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <tuple>
 
 #include "bruvio72/tests/walk_boards_drive.h"
+#include "bruvio72/tests/walk_boards_fixture.h"
 
 namespace bruvio72::walk {
 namespace {
 
-namespace fs = std::filesystem;
+// Each walk is a board and a seed.
+class WalkBoards : public InGameDirCopy<::testing::TestWithParam<std::tuple<int, int>>> {};
 
-// A copy of the built game directory, so that whatever a game writes stays out of it. It is
-// kept when a walk fails, with the screen where the hero stopped.
-class WalkBoards : public ::testing::TestWithParam<int> {
- protected:
-  static void SetUpTestSuite() {
-    std::string pattern = (fs::temp_directory_path() / "walk_boards_XXXXXX").string();
-    if (!fs::exists(fs::path(BRUVIO72_GAME_DIR) / "schema.dt") || ::mkdtemp(pattern.data()) == nullptr) return;
-    game_dir_ = pattern;
-    fs::copy(BRUVIO72_GAME_DIR, game_dir_, fs::copy_options::recursive);
-    for (const char* fresh : {"ritmo2", "rese.tmp", "schemi.tip"}) fs::remove(game_dir_ / fresh);
-  }
-  static void TearDownTestSuite() {
-    if (!failed_ && !game_dir_.empty()) fs::remove_all(game_dir_);
-  }
-  void SetUp() override {
-    if (game_dir_.empty()) GTEST_SKIP() << "the game directory is not built";
-    previous_ = fs::current_path();
-    fs::current_path(game_dir_);
-  }
-  void TearDown() override {
-    if (!previous_.empty()) fs::current_path(previous_);
-    if (HasFailure()) failed_ = true;
-  }
-
-  static inline fs::path game_dir_;
-  static inline bool failed_ = false;
-  fs::path previous_;
-};
+std::string walk_name(int board, int seed) { return "Board" + std::to_string(board) + "Seed" + std::to_string(seed); }
 
 TEST_P(WalkBoards, HeroWalksFromTheStartToTheExit) {
-  const int board = GetParam();
-  const fs::path shot = game_dir_ / ("board" + std::to_string(board) + "_end.png");
-  const WalkResult walk = walk_board(board, shot);
+  const auto [board, seed] = GetParam();
+  const std::filesystem::path shot = game_dir_ / (walk_name(board, seed) + "_end.png");
+  const WalkResult walk = walk_board(board, seed, shot);
   EXPECT_TRUE(walk.completed) << walk.failure << "\nthe screen then: " << shot.string();
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedBoards, WalkBoards, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8),
-                         [](const ::testing::TestParamInfo<int>& board) { return "Board" + std::to_string(board.param); });
+// Every board under each seed. The seeds, out of a hundred tried, put green walls above the
+// route on most of the boards 1 to 5, where the hero walks up into the cell below them.
+INSTANTIATE_TEST_SUITE_P(ShippedBoards, WalkBoards,
+                         ::testing::Combine(::testing::Range(1, 9),
+                                            ::testing::Values(0, 1, 5, 28, 57, 62, 74, 92, 96, 99)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& walk) {
+                           return walk_name(std::get<0>(walk.param), std::get<1>(walk.param));
+                         });
 
 }  // namespace
 }  // namespace bruvio72::walk

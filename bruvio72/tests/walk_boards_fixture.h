@@ -1,0 +1,42 @@
+// Tests that play in a copy of the built game directory of edition 7.2, so that whatever a
+// game writes stays out of it. The copy is kept when a test fails, with the screens it wrote.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace bruvio72::walk {
+
+template <class Base = ::testing::Test>
+class InGameDirCopy : public Base {
+ protected:
+  static void SetUpTestSuite() {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "walk_boards_XXXXXX").string();
+    if (!fs::exists(fs::path(BRUVIO72_GAME_DIR) / "schema.dt") || ::mkdtemp(pattern.data()) == nullptr) return;
+    game_dir_ = pattern;
+    fs::copy(BRUVIO72_GAME_DIR, game_dir_, fs::copy_options::recursive);
+    for (const char* fresh : {"ritmo2", "rese.tmp", "schemi.tip"}) fs::remove(game_dir_ / fresh);
+  }
+  static void TearDownTestSuite() {
+    if (!failed_ && !game_dir_.empty()) std::filesystem::remove_all(game_dir_);
+  }
+  void SetUp() override {
+    if (game_dir_.empty()) GTEST_SKIP() << "the game directory is not built";
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(game_dir_);
+  }
+  void TearDown() override {
+    if (!previous_.empty()) std::filesystem::current_path(previous_);
+    if (this->HasFailure()) failed_ = true;
+  }
+
+  static inline std::filesystem::path game_dir_;
+  static inline bool failed_ = false;
+  std::filesystem::path previous_;
+};
+
+}  // namespace bruvio72::walk
