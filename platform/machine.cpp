@@ -91,6 +91,7 @@ struct Machine::Impl final : ScriptHost {
   Keyboard keyboard;
   Random random;
   std::unique_ptr<Speaker> speaker;
+  MmlState tune_state;  // kept while another program has the speaker
   bool audio_continues;  // true once a sink of this run has been closed (or a parent's was)
   std::unique_ptr<Backend> backend;
   std::function<Frame()> render;
@@ -131,12 +132,14 @@ void Machine::Impl::open_speaker() {
   audio_continues = true;
   speaker = std::make_unique<Speaker>([this] { return clock.now_ns(); }, [this](int64_t ns) { advance(ns); },
                                       std::move(sink));
+  speaker->set_mml_state(tune_state);
 }
 
 // The sound file or device is finished at the present virtual time, so that a program that
 // follows (a child, a replacement) continues it without a gap or an overlap.
 void Machine::Impl::close_speaker() {
   if (!speaker) return;
+  tune_state = speaker->mml_state();  // the program's tune player outlasts the sound device
   speaker->close();
   speaker.reset();
 }

@@ -48,6 +48,8 @@ class Speaker {
   void close();
 
   const MmlState& mml_state() const { return state_; }
+  // Goes on with the tune player's state of an earlier speaker of the same program.
+  void set_mml_state(const MmlState& state) { state_ = state; }
   // When the last queued sound ends (virtual ns); at or before now when the speaker is quiet.
   int64_t busy_until_ns() const { return busy_until_; }
   // The latest sounds played, oldest first (the last kTimelineLimit of them).

@@ -9,6 +9,7 @@
 #include "platform/machine.h"
 #include "platform/pc.h"
 #include "platform/programs.h"
+#include "platform/speaker.h"
 
 namespace vpc {
 namespace {
@@ -120,6 +121,17 @@ TEST(RunAndWait, AChildThatEndsTheRunEndsTheParentToo) {
       EXPECT_NEAR(run.seconds(), c.ends_at, 0.01) << c.script;
     }
   }
+}
+
+TEST(RunAndWait, TheTunePlayerKeepsItsStateAcrossTheChild) {
+  ParentRun run("key \"k\"\nwait 10000\n");
+  play("O1 L8 T200 MS C");
+  run_and_wait("ritmo2.exe");
+  const MmlState state = run.machine->speaker().mml_state();
+  EXPECT_EQ(state.octave, 1);
+  EXPECT_EQ(state.length, 8);
+  EXPECT_EQ(state.tempo, 200);
+  EXPECT_EQ(state.articulation, Articulation::Staccato);
 }
 
 TEST(RunAndWait, AMissingProgramIsNoError) {
