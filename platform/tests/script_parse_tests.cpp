@@ -24,6 +24,7 @@ TEST(ScriptParse, EachCommandAndItsArguments) {
       {"key \"perch\xC3\xA9\"", {Kind::Key, 1, {"p", "e", "r", "c", "h", "\x82"}, 0, ""}},
       {"key \"say \\\"hi\\\" \\\\\"", {Kind::Key, 1, {"s", "a", "y", " ", "\"", "h", "i", "\"", " ", "\\"}, 0, ""}},
       {"key \"#\"", {Kind::Key, 1, {"#"}, 0, ""}},
+      {"key \"HPKM\"", {Kind::Key, 1, {"H", "P", "K", "M"}, 0, ""}},  // typed capitals, not arrows
       {"hold Right 700", {Kind::Hold, 1, {ext('M')}, 700, ""}},
       {"hold \"x\" 0", {Kind::Hold, 1, {"x"}, 0, ""}},
       {"wait 250", {Kind::Wait, 1, {}, 250, ""}},
