@@ -4,7 +4,8 @@ cells of edition 7.2. Run it after changing the art; its output is committed.
 
 Edition 3.5 sees an item, a toilet, a green wall or a dead creature from the side through the
 probe at the hero's row 14, so those cells stand on a tray: rows 12-14 of columns 6-33 in probe
-colours. The tray also blocks, so the dead creatures, which are never taken, stop the hero."""
+colours. The tray also blocks, so the dead creatures, which are never taken, stop the hero.
+The green wall's bottom row carries probe colours only where a side probe meets it."""
 import os
 import sys
 
@@ -37,6 +38,21 @@ def on_tray(cv, tray):
     for x in TRAY_COLUMNS:                       # a darker rim under the tray, outside the probes
         if x % 2 == 0:
             cv.put(x, 15, C('8'))
+    return cv
+
+
+# The green wall kills when the touch probe of the side the hero moves to meets it. From the
+# side that probe meets row 14 where he is stopped: column 7 moving right (there it meets only
+# odd columns, and 1, 3 and 5 are clear), column 34 moving left (only even columns; 36 and 38
+# are clear). The upward probe, 15 pixels right of him and 4 above, meets row 14 on his last
+# step into the cell below, always on an even column: those stay dark but for column 34, so
+# that from below only a push up, which meets row 12, touches the wall.
+def touch_sill35(cv, colour):
+    for x in range(40):
+        if (x % 2 == 1 and 7 <= x <= 35) or x == 34:
+            cv.put(x, 14, C(colour))
+        elif sets_probe(cv.get(x, 14)):
+            cv.put(x, 14, C('8'))
     return cv
 
 
@@ -106,6 +122,7 @@ def main():
     for name, source in ON_SLAB.items():
         pictures[name] = slab35(source)
     pictures["water"] = toilet35()
+    touch_sill35(pictures["ang3"], '2')
     for name, cv in sorted(pictures.items()):
         cv.write_xpm(os.path.join(OUT, name + ".xpm"), name)
 

@@ -85,18 +85,30 @@ def bricks(fill, joint, light):
     return t
 
 
-def wall(texture, low_row=False):
-    """A solid cell: probe colours in rows 2-13 (and 14 when it is touched from the side),
-    none in rows 0, 1, 15 and the neighbours' lanes (columns 1, 3, 5, 36, 38, 39)."""
+def wall(texture):
+    """A solid cell: probe colours in rows 2-13, none in rows 0, 1, 14, 15 and the neighbours'
+    lanes (columns 1, 3, 5, 36, 38, 39)."""
     cv = Canvas(40, 16)
-    last = 14 if low_row else 13
     for y in range(16):
         for x in range(40):
-            if y < 2 or y > last or x in (1, 3, 5, 36, 38, 39):
+            if y < 2 or y > 13 or x in (1, 3, 5, 36, 38, 39):
                 c = 8 if 1 <= y <= 14 and 0 < x < 39 else 0
             else:
                 c = C(texture(x, y))
             cv.put(x, y, c)
+    return cv
+
+
+# The green wall kills when the touch probe of the side the hero moves to meets it. From the
+# side that probe meets row 14 where he is stopped: column 7 moving right (there it meets only
+# odd columns, and 1, 3 and 5 are clear), column 34 moving left (only even columns; 36 and 38
+# are clear). The upward probe, 15 pixels right of him and 4 above, meets row 14 on his last
+# step into the cell below, always on an even column: those stay dark but for column 34, so
+# that from below only a push up, which meets row 12, touches the wall.
+def touch_sill(cv, texture):
+    for x in range(7, 36):
+        if x % 2 == 1 or x == 34:
+            cv.put(x, 14, C(texture(x, 14)))
     return cv
 
 
@@ -110,7 +122,8 @@ def main():
         save(narrowed(read_xpm(name)).recolour(NO_PROBE), name)
     save(wall(bricks('6', '7', 'e')), "angs")
     save(wall(bricks('3', '7', 'b')), "ang2")
-    save(wall(bricks('2', 'a', 'a'), low_row=True), "ang3")
+    green = bricks('2', 'a', 'a')
+    save(touch_sill(wall(green), green), "ang3")
     save(Canvas(40, 16), "spaz")
     title()
     os.makedirs(BLOCKS, exist_ok=True)
