@@ -19,6 +19,8 @@ from palettes import EGA
 
 ROOT = os.path.join(os.path.dirname(__file__), "..")
 SRC = os.path.join(ROOT, "ed35", "pictures")
+# The dead creatures lie on the bare floor here (edition 3.5 lays them on a slab that blocks).
+DEAD_SRC = os.path.join(ROOT, "pictures")
 OUT = os.path.join(ROOT, "ed1", "pictures")
 BLOCKS_SRC = os.path.join(ROOT, "blocks")
 BLOCKS = os.path.join(ROOT, "ed1", "blocks")
@@ -28,8 +30,8 @@ def C(ch):
     return CHARS16.index(ch)
 
 
-def read_xpm(name):
-    text = open(os.path.join(SRC, name + ".xpm")).read()
+def read_xpm(name, src=SRC):
+    text = open(os.path.join(src, name + ".xpm")).read()
     strings = re.findall(r'"([^"]*)"', text)
     w, h, n, cpp = map(int, strings[0].split())
     colour = {}
@@ -119,7 +121,7 @@ def main():
     for name in ITEMS:
         save(narrowed(read_xpm(name), rows=range(12)), name)
     for name in DEAD:
-        save(narrowed(read_xpm(name)).recolour(NO_PROBE), name)
+        save(narrowed(read_xpm(name, DEAD_SRC)).recolour(NO_PROBE), name)
     save(wall(bricks('6', '7', 'e')), "angs")
     save(wall(bricks('3', '7', 'b')), "ang2")
     green = bricks('2', 'a', 'a')
