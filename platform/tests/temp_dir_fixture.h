@@ -25,6 +25,8 @@ inline Settings headless_settings() {
 class InTemporaryDirectory : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A table test that starts each case afresh calls SetUp again: the last case's directory goes.
+    if (!directory_.empty()) InTemporaryDirectory::TearDown();
     std::string pattern = (std::filesystem::temp_directory_path() / "vpc_files_XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     directory_ = pattern;
@@ -34,6 +36,7 @@ class InTemporaryDirectory : public ::testing::Test {
   void TearDown() override {
     std::filesystem::current_path(previous_);
     std::filesystem::remove_all(directory_);
+    directory_.clear();
   }
 
   // Host-side access by the name on disk (UTF-8), bypassing the layer under test.
