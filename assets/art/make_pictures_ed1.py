@@ -87,13 +87,18 @@ def bricks(fill, joint, light):
     return t
 
 
-def wall(texture):
-    """A solid cell: probe colours in rows 2-13, none in rows 0, 1, 14, 15 and the neighbours'
-    lanes (columns 1, 3, 5, 36, 38, 39)."""
+def wall(texture, sill=None):
+    """A solid cell: probe colours in rows 2-13, none in rows 0, 1, 15 and the neighbours'
+    lanes (columns 1, 3, 5, 36, 38, 39). With a `sill` colour row 14 carries it too: the up
+    move is stopped by the probe 1 pixel left of the hero and 2 above, which meets column 0 of
+    row 14 in the cell above, so a hero under the wall never steps into its bottom edge."""
     cv = Canvas(40, 16)
     for y in range(16):
         for x in range(40):
-            if y < 2 or y > 13 or x in (1, 3, 5, 36, 38, 39):
+            lane = x in (1, 3, 5, 36, 38, 39)
+            if y == 14 and sill is not None and not lane:
+                c = C(sill)
+            elif y < 2 or y > 13 or lane:
                 c = 8 if 1 <= y <= 14 and 0 < x < 39 else 0
             else:
                 c = C(texture(x, y))
@@ -122,8 +127,8 @@ def main():
         save(narrowed(read_xpm(name), rows=range(12)), name)
     for name in DEAD:
         save(narrowed(read_xpm(name, DEAD_SRC)).recolour(NO_PROBE), name)
-    save(wall(bricks('6', '7', 'e')), "angs")
-    save(wall(bricks('3', '7', 'b')), "ang2")
+    save(wall(bricks('6', '7', 'e'), sill='7'), "angs")
+    save(wall(bricks('3', '7', 'b'), sill='7'), "ang2")
     green = bricks('2', 'a', 'a')
     save(touch_sill(wall(green), green), "ang3")
     save(Canvas(40, 16), "spaz")
