@@ -67,6 +67,19 @@ def lava(x, y):
         return 'e'
     return '6' if v < 7 else 'd'
 
+def hot_wall():
+    """Bricks glowing with heat: orange bricks, yellow-hot joints, red embers inside, and heat
+    rising off the top in the rows no probe reads."""
+    cv = solid_frame(bricks('6', 'e', 'e'), mortar='c')
+    for y in (4, 8, 11):
+        for x in range(40):
+            band = (y - 2) // 4
+            if (x + (0 if band % 2 == 0 else 4)) % 8 in (3, 4) and x not in (0, 2, 4, 7, 34, 35, 37) + CLEAR_COLUMNS:
+                cv.put(x, y, C('c'))
+    for x in range(2, 38, 6):
+        cv.put(x, 0, C('c')); cv.put(x + 1, 1, C('4'))
+    return cv
+
 def ice(x, y):
     if (x + y) % 11 == 0 or (x - y) % 17 == 0:
         return 'f'
@@ -180,31 +193,34 @@ def backdrop(cv, colour):
             if dx * dx + dy * dy <= 1.0:
                 cv.put(x, y, C(colour))
 
-def item(name, tile='1'):
+def item(name, tile=None):
     cv = Canvas(40, 16)
-    backdrop(cv, tile)
+    backdrop(cv, tile or S.PLATES.get(name, '1'))
     dish = S.DISHES.get(name)
     if dish:
         cv.rect(9, 12, 30, 12, C(dish))
         cv.rect(11, 13, 28, 13, C(dish))
-    cv.art(S.ITEMS[name], 0, 3)
+    cv.art(S.ITEMS[name], 0, S.ART_ROW.get(name, 3))
     return cv
 
 def toilet():
+    """Seen from the side: the cistern at the back, the seat and bowl, on a tiled floor."""
     cv = Canvas(40, 16)
-    backdrop(cv, '9')
-    cv.art(["             ffffffffff",
-            "             f77777777f",
-            "             ffffffffff",
-            "               ffffff",
-            "          ffffffffffffffff",
-            "          f33333333333333f",
-            "          ffffffffffffffff",
-            "           ffffffffffffff",
-            "             ffffffffff",
-            "              ffffffff",
-            "             ffffffffff"], 0, 2)
-    for x in range(9, 31):                      # the mat in front: seen by the upward probes
+    backdrop(cv, '1')
+    cv.art(["          7ffffff",
+            "          7ffffff7",
+            "         77ffffff",
+            "          7ffffff",
+            "          7fffffffffffffffffff",
+            "           7777777777777777777f",
+            "            fffffffffffffffff",
+            "              7fffffffffff",
+            "                7ffffff",
+            "             f7f7f7f7f7f7f7f"], 0, 2)
+    for x in range(7, 33):                      # the floor tiles, seen by the upward toilet probes
+        cv.put(x, 12, C('f' if x % 4 < 2 else '7'))
+        cv.put(x, 13, C('7' if x % 4 < 2 else 'f'))
+    for x in range(9, 31):                      # the mat in front
         cv.put(x, 15, C('8'))
     return cv
 
@@ -230,17 +246,14 @@ def cells():
     green = solid_frame(moss, mortar='8')
     touch_sill(green, '2')
     save(green, "ang3")
-    save(solid_frame(lava, mortar='c'), "mucal")
+    save(hot_wall(), "mucal")
     save(solid_frame(ice, mortar='8'), "mughia")
-    save(decorated(STONE, ["             6666666666666",
-                           "           66eeeeeeeeeeeee66",
-                           "          6ee11111111111111ee6",
-                           "          6e11e1e11ee1e1ee11e6",
-                           "          6e11e1ee1e11e1e1e1e6",
-                           "          6e11e1e1ee11e1e1e1e6",
-                           "          6e111111111111111e6",
-                           "          6e1111111111111111e6",
-                           "          666666666666666666666"]), "entra")
+    entry = decorated(lambda x, y: '9', [])
+    entry.rect(7, 3, 34, 12, C('1'))
+    entry.text("ENTRA", 7, 4, C('f'))
+    for x in range(7, 35):
+        entry.put(x, 12, C('e'))
+    save(entry, "entra")
     save(decorated(STONE, ["                 fffff",
                            "                ff3f3ff",
                            "                 fffff",
