@@ -16,11 +16,10 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from canvas import Canvas, CHARS16
 from palettes import EGA
+import sprites as S
 
 ROOT = os.path.join(os.path.dirname(__file__), "..")
 SRC = os.path.join(ROOT, "ed35", "pictures")
-# The dead creatures lie on the bare floor here (edition 3.5 lays them on a slab that blocks).
-DEAD_SRC = os.path.join(ROOT, "pictures")
 OUT = os.path.join(ROOT, "ed1", "pictures")
 BLOCKS_SRC = os.path.join(ROOT, "blocks")
 BLOCKS = os.path.join(ROOT, "ed1", "blocks")
@@ -58,12 +57,20 @@ def narrowed(cv, rows=range(16)):
     return out
 
 
+def dead_on_floor(name):
+    """A dead creature as edition 7.2 draws it, without its plate and in the colours that set no
+    probe: the soul rising from it in dark grey, its glow in light red."""
+    cv = Canvas(40, 16)
+    cv.art(S.ITEMS[name], 0, S.ART_ROW.get(name, 3))
+    return cv.recolour(NO_PROBE)
+
+
 def save(cv, name):
     cv.write_xpm(os.path.join(OUT, name + ".xpm"), name)
 
 
 # Colours that set no probe (bits 0 and 1 clear), for the pictures the hero walks over.
-NO_PROBE = {1: 8, 2: 8, 3: 8, 5: 4, 6: 4, 7: 8, 9: 8, 10: 8, 11: 8, 13: 12, 14: 12, 15: 12}
+NO_PROBE = {1: 8, 2: 8, 3: 8, 5: 4, 6: 4, 7: 8, 9: 8, 10: 8, 11: 8, 13: 12, 14: 12, 15: 8}
 
 FIGURES = ["topo", "dto2", "toinv", "dtinv", "t2", "t2inv", "cc", "ccinv", "mt", "most", "most2", "mort", "bt",
            "bb", "bopo", "boinv", "b2inv", "b2", "bbo2", "bbinv", "bcinv", "momor", "indig", "indi2", "mor2",
@@ -126,7 +133,7 @@ def main():
     for name in ITEMS:
         save(narrowed(read_xpm(name), rows=range(12)), name)
     for name in DEAD:
-        save(narrowed(read_xpm(name, DEAD_SRC)).recolour(NO_PROBE), name)
+        save(narrowed(dead_on_floor(name)), name)
     save(wall(bricks('6', '7', 'e'), sill='7'), "angs")
     save(wall(bricks('3', '7', 'b'), sill='7'), "ang2")
     green = bricks('2', 'a', 'a')
