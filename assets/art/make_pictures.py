@@ -19,17 +19,22 @@ def save(cv, name):
     cv.write_xpm(os.path.join(OUT, name + ".xpm"), name)
 
 # ---- cells ------------------------------------------------------------------------------------
-# A solid cell keeps rows 0, 1, 14, 15 and columns 1, 3, 5, 36, 38, 39 in colours that set no
+# A solid cell keeps rows 0, 1, 15 and columns 1, 3, 5, 36, 38, 39 in colours that set no
 # probe, and carries probe colours in rows 2-13 of the other columns: so a hero one cell away
-# slides past it while one in front of it is stopped (see the probe tests).
+# slides past it while one in front of it is stopped (see the probe tests). Its bottom row 14
+# is a sill in a probe colour outside those columns, where the probes of an up move from the
+# cell below meet it: he is stopped there, before his picture covers the wall's bottom edge.
+# The cells that act when touched keep a sill of their own (touch_sill).
 CLEAR_COLUMNS = (1, 3, 5, 36, 38, 39)
 
-def solid_frame(texture, mortar='8'):
+def solid_frame(texture, mortar='8', sill='7'):
     cv = Canvas(40, 16)
     for y in range(16):
         for x in range(40):
             if y in (0, 15):
                 c = '.'
+            elif y == 14 and sill and x not in CLEAR_COLUMNS:
+                c = sill
             elif y in (1, 14) or x in CLEAR_COLUMNS:
                 c = mortar if (x not in (0, 39)) else '.'
             else:
@@ -70,7 +75,7 @@ def lava(x, y):
 def hot_wall():
     """Bricks glowing with heat: orange bricks, yellow-hot joints, red embers inside, and heat
     rising off the top in the rows no probe reads."""
-    cv = solid_frame(bricks('6', 'e', 'e'), mortar='c')
+    cv = solid_frame(bricks('6', 'e', 'e'), mortar='c', sill='e')
     for y in (4, 8, 11):
         for x in range(40):
             band = (y - 2) // 4
@@ -110,7 +115,7 @@ def decorated(base, art_rows, subst=None, row0=3):
 def exit_door():
     def t(x, y):
         return '2'
-    cv = solid_frame(t)
+    cv = solid_frame(t, sill=None)
     touch_sill(cv, '2')
     cv.art(["          aaaaaaaaaaaaaaaaaaa",
             "          a22222222222222222a",
@@ -127,7 +132,7 @@ def exit_door():
 def teleport(core, ring, spin):
     def t(x, y):
         return ring
-    cv = solid_frame(t, mortar='8')
+    cv = solid_frame(t, mortar='8', sill=None)
     touch_sill(cv, ring)
     cx, cy = 19.5, 7.5
     for y in range(2, 14):
@@ -243,7 +248,7 @@ def cells():
     save(Canvas(40, 16), "spaz")
     save(solid_frame(WALL), "angs3")
     save(solid_frame(STONE), "ang2")
-    green = solid_frame(moss, mortar='8')
+    green = solid_frame(moss, mortar='8', sill=None)
     touch_sill(green, '2')
     save(green, "ang3")
     save(hot_wall(), "mucal")
