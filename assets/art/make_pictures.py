@@ -512,7 +512,7 @@ def title():
     shades = "ee66cc4"
     cv.text(word, x0 + 4, 3, C('8'), sx, sy)
     cv.text(word, x0, 1, 0, sx, sy, shade=lambda j: C(shades[j]))
-    tag = "Mangia, corri e trova il bagno!" .replace(",", "")
+    tag = "Mangia, corri e trova il bagno!"
     cv.text(tag, (560 - Canvas.text_width(tag)) // 2, 42, C('b'))
     walker = hero(S.SIDE_A, NORMAL)
     cv.paste(walker, 6, 36)

@@ -16,7 +16,6 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from canvas import Canvas, CHARS16
 from palettes import EGA
-import sprites as S
 
 ROOT = os.path.join(os.path.dirname(__file__), "..")
 SRC = os.path.join(ROOT, "ed35", "pictures")
@@ -57,20 +56,36 @@ def narrowed(cv, rows=range(16)):
     return out
 
 
+# The dead creatures lie on their backs on the bare floor, drawn in the colours that set no
+# probe (0, 4, 8, 12) on the 20 columns of a figure: X eyes, legs in the air.
+DEAD_ART = {
+    "momo2": ["   8  8      8   8",
+              "   4444      4   4",
+              "  4c4c4444444444444",
+              "  44c444c4c4c4c44444",
+              "  4c4c44444444444444",
+              "   44444444444444 4",
+              "   88           88"],
+    "vmor2": ["   88",
+              "  8888",
+              "  8888cc         88",
+              "  8888c4c444444444c",
+              "   88 cc4444444444c",
+              "         8888888888",
+              ""],
+}
+
+
 def dead_on_floor(name):
-    """A dead creature as edition 7.2 draws it, without its plate and in the colours that set no
-    probe: the soul rising from it in dark grey, its glow in light red."""
     cv = Canvas(40, 16)
-    cv.art(S.ITEMS[name], 0, S.ART_ROW.get(name, 3))
-    return cv.recolour(NO_PROBE)
+    cv.art(DEAD_ART[name], 10 - 2, 5)
+    return cv
 
 
 def save(cv, name):
     cv.write_xpm(os.path.join(OUT, name + ".xpm"), name)
 
 
-# Colours that set no probe (bits 0 and 1 clear), for the pictures the hero walks over.
-NO_PROBE = {1: 8, 2: 8, 3: 8, 5: 4, 6: 4, 7: 8, 9: 8, 10: 8, 11: 8, 13: 12, 14: 12, 15: 8}
 
 FIGURES = ["topo", "dto2", "toinv", "dtinv", "t2", "t2inv", "cc", "ccinv", "mt", "most", "most2", "mort", "bt",
            "bb", "bopo", "boinv", "b2inv", "b2", "bbo2", "bbinv", "bcinv", "momor", "indig", "indi2", "mor2",
@@ -133,7 +148,7 @@ def main():
     for name in ITEMS:
         save(narrowed(read_xpm(name), rows=range(12)), name)
     for name in DEAD:
-        save(narrowed(dead_on_floor(name)), name)
+        save(dead_on_floor(name), name)
     save(wall(bricks('6', '7', 'e'), sill='7'), "angs")
     save(wall(bricks('3', '7', 'b'), sill='7'), "ang2")
     green = bricks('2', 'a', 'a')
