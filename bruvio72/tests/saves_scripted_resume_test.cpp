@@ -76,6 +76,21 @@ fs::path prepared_game(const char* name) {
   return directory;
 }
 
+// Columns 72 to 77 of text row 21, the item count and the dashes after it; the row is UTF-8,
+// so columns are counted by the characters' first bytes.
+std::string item_count_field(const std::string& text) {
+  std::size_t at = 0;
+  for (int row = 1; row < 21; ++row) at = text.find('\n', at) + 1;
+  std::string field;
+  int column = 0;  // of the character whose bytes start at `at`
+  for (; at < text.size() && text[at] != '\n'; ++at) {
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) ++column;
+    if (column > 77) break;
+    if (column >= 72) field += text[at];
+  }
+  return field;
+}
+
 std::size_t records(const std::string& text) {
   std::size_t n = 0;
   for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++n;
@@ -111,6 +126,7 @@ TEST(ScriptedSave, SavesQuitsResumesFromTheMenuAndPlaysOn) {
     EXPECT_NE(at_save.find(panel), std::string::npos) << panel;
     EXPECT_NE(resumed.find(panel), std::string::npos) << panel;
   }
+  EXPECT_EQ(item_count_field(resumed), item_count_field(at_save)) << "the items taken, as at the save";
   EXPECT_NE(read_file(first / "played_on.txt"), resumed);
   EXPECT_EQ(read_file(first / "salva1.dt"), saved) << "playing on saves nothing";
 
