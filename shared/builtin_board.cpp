@@ -1,6 +1,7 @@
 #include "shared/builtin_board.h"
 
 #include "platform/pc.h"
+#include "shared/loop_work.h"
 
 namespace shared {
 
@@ -43,6 +44,7 @@ void LETTURA(BoardRows& BASE_s, Board& VAR_s, DirectionSteps& XX_f, DirectionSte
 void LETTURA(BoardRows& BASE_s, Board& VAR_s, DirectionSteps& XX_f, DirectionSteps& YY_f,
              int16_t& UU_i) {
   LETTURA(BASE_s, VAR_s, XX_f, YY_f, UU_i, [] { return vpc::rnd(); });
+  charge_board_fill(static_cast<long>(kBoardColumns) * kBoardRows);
 }
 
 }  // namespace shared
