@@ -37,7 +37,8 @@ class GameCopies {
 
  private:
   std::filesystem::path copy(const std::filesystem::path& built, const char* name) const {
-    if (!std::filesystem::exists(built)) throw std::runtime_error("the game directory " + built.string() + " is not built");
+    if (!std::filesystem::exists(built))
+      throw std::runtime_error("the game directory " + built.string() + " is not built");
     const std::filesystem::path to = root_ / name;
     std::filesystem::copy(built, to, std::filesystem::copy_options::recursive);
     return to;

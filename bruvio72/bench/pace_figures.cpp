@@ -206,22 +206,23 @@ PaceFigures measure_35(const std::filesystem::path& dir, vpc::Processor processo
   PaceFigures f{"3.5", processor};
 
   bruvio35::M = bruvio35::Module35{};
-  bruvio35::M.RESE_i = 1;  // no credits page, no intro tunes
-  bruvio35::M.BEP2_i = fast ? 1 : 0;
-  bruvio35::M.BEP_i = fast ? 180 : -30;
-  auto title = [] { bruvio35::PRESENTA(bruvio35::M.TOPO_s, bruvio35::M.DTO_s, bruvio35::M.UU_i, bruvio35::M.GE_i, bruvio35::M.EXTR_i, bruvio35::M.SBL_i); };
+  auto& m = bruvio35::M;
+  m.RESE_i = 1;  // no credits page, no intro tunes
+  m.BEP2_i = fast ? 1 : 0;
+  m.BEP_i = fast ? 180 : -30;
+  auto title = [&m] { bruvio35::PRESENTA(m.TOPO_s, m.DTO_s, m.UU_i, m.GE_i, m.EXTR_i, m.SBL_i); };
   f.title_block_ms = bench.title_block_ms(title);
 
   bench.machine().keyboard().type("p");  // the level, then the key of the start prompt
   bench.machine().keyboard().type(" ");
   title();
-  bruvio35::M.SOU_i = 1;
+  m.SOU_i = 1;
   bench.watch_legend(kLegendText, "");
   int64_t start = bench.now_ns();
-  shared::LETTURA(bruvio35::M.BASE_s, bruvio35::M.VAR_s, bruvio35::M.XX_f, bruvio35::M.YY_f, bruvio35::M.UU_i);
+  shared::LETTURA(m.BASE_s, m.VAR_s, m.XX_f, m.YY_f, m.UU_i);
   f.board_load_ms = bench.ms_since(start);
-  open_the_start_row(bruvio35::M.VAR_s);
-  bruvio35::Gioco g(bruvio35::M.VAR_s, bruvio35::M.XX_f, bruvio35::M.YY_f, bruvio35::M.SCORE_i, bruvio35::M.PUNTI_i, bruvio35::M.UU_i, bruvio35::M.GE_i, bruvio35::M.EXTR_i, bruvio35::M.SOU_i, bruvio35::M.SBL_i);
+  open_the_start_row(m.VAR_s);
+  bruvio35::Gioco g(m.VAR_s, m.XX_f, m.YY_f, m.SCORE_i, m.PUNTI_i, m.UU_i, m.GE_i, m.EXTR_i, m.SOU_i, m.SBL_i);
   bruvio35::set_up(g);
   bruvio35::pass(g);
   f.legend_ms = bench.legend_ms();
@@ -232,7 +233,8 @@ PaceFigures measure_35(const std::filesystem::path& dir, vpc::Processor processo
   f.redraw_ms = bench.ms_since(start);
 
   bench.hold_right_arrow(
-      f, [&g] { return bruvio35::pass(g) != bruvio35::Flow::Leave; }, [&g] { return std::tuple(g.J_i, g.K_i, g.IN_i, g.HH_i); });
+      f, [&g] { return bruvio35::pass(g) != bruvio35::Flow::Leave; },
+      [&g] { return std::tuple(g.J_i, g.K_i, g.IN_i, g.HH_i); });
   return f;
 }
 
@@ -244,19 +246,21 @@ PaceFigures measure_first(const std::filesystem::path& dir, bool earlier_build) 
   PaceFigures f{earlier_build ? "first, earlier build" : "first, later build", processor};
 
   bruvio::M = bruvio::Module1{};
-  auto title = [] { bruvio::PRESENTA(bruvio::M.TOPO_s, bruvio::M.DTO_s, bruvio::M.UU_i, bruvio::M.GE_i, bruvio::M.EXTR_i); };
+  auto& m = bruvio::M;
+  auto title = [&m] { bruvio::PRESENTA(m.TOPO_s, m.DTO_s, m.UU_i, m.GE_i, m.EXTR_i); };
   f.title_block_ms = bench.title_block_ms(title);
 
   // The level, the play without the overview map, and the later build's closing key.
   for (const char* key : {"p", "s", " "}) bench.machine().keyboard().type(key);
   title();
-  bruvio::M.SOU_i = 1;
+  m.SOU_i = 1;
   bench.watch_legend(kLegendText, "");
   int64_t start = bench.now_ns();
-  shared::LETTURA(bruvio::M.BASE_s, bruvio::M.VAR_s, bruvio::M.XX_f, bruvio::M.YY_f, bruvio::M.UU_i);
+  shared::LETTURA(m.BASE_s, m.VAR_s, m.XX_f, m.YY_f, m.UU_i);
   f.board_load_ms = bench.ms_since(start);
-  open_the_start_row(bruvio::M.VAR_s);
-  auto g = std::make_unique<bruvio::Gioco>(bruvio::M.VAR_s, bruvio::M.XX_f, bruvio::M.YY_f, bruvio::M.SCORE_i, bruvio::M.PUNTI_i, bruvio::M.UU_i, bruvio::M.GE_i, bruvio::M.EXTR_i, bruvio::M.SOU_i);
+  open_the_start_row(m.VAR_s);
+  auto g = std::make_unique<bruvio::Gioco>(m.VAR_s, m.XX_f, m.YY_f, m.SCORE_i, m.PUNTI_i, m.UU_i, m.GE_i, m.EXTR_i,
+                                           m.SOU_i);
   bruvio::set_up(*g);
   bruvio::pass(*g);
   f.legend_ms = bench.legend_ms();
@@ -267,7 +271,8 @@ PaceFigures measure_first(const std::filesystem::path& dir, bool earlier_build) 
   f.redraw_ms = bench.ms_since(start);
 
   bench.hold_right_arrow(
-      f, [&g] { return bruvio::pass(*g) != bruvio::Flow::Death; }, [&g] { return std::tuple(g->J_i, g->K_i, g->IN_i, g->HH_i); });
+      f, [&g] { return bruvio::pass(*g) != bruvio::Flow::Death; },
+      [&g] { return std::tuple(g->J_i, g->K_i, g->IN_i, g->HH_i); });
   return f;
 }
 

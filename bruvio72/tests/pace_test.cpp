@@ -17,7 +17,9 @@ namespace {
 using bench::PaceFigures;
 using vpc::Processor;
 
-std::string name_of(const PaceFigures& f) { return f.program + " on the " + std::string(vpc::processor_name(f.processor)) + " machine"; }
+std::string name_of(const PaceFigures& f) {
+  return f.program + " on the " + std::string(vpc::processor_name(f.processor)) + " machine";
+}
 
 class Pace : public ::testing::Test {
  protected:
