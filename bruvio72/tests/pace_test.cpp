@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bruvio72/bench/pace_figures.h"
+#include "platform/tests/temp_dir_fixture.h"
 
 namespace bruvio72 {
 namespace {
@@ -14,9 +15,7 @@ namespace {
 TEST(Pace, PassAndRedrawOfThePlayOnTheSlowSetting) {
   const std::filesystem::path built = BRUVIO72_GAME_DIR;
   if (!std::filesystem::exists(built / "schema.dt")) GTEST_SKIP() << "the game directory is not built";
-  std::string pattern = (std::filesystem::temp_directory_path() / "bruvio72_pace_XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const std::filesystem::path copy = pattern;
+  const std::filesystem::path copy = vpc::testing::make_temporary_directory("bruvio72_pace");
   std::filesystem::copy(built, copy, std::filesystem::copy_options::recursive |
                                          std::filesystem::copy_options::overwrite_existing);
   const bench::PaceFigures figures = bench::measure_pace_figures(copy);
