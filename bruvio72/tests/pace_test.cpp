@@ -10,6 +10,7 @@
 #include "bruvio72/bench/pace_copies.h"
 #include "bruvio72/bench/pace_figures.h"
 #include "bruvio72/tests/program_run.h"
+#include "platform/tests/temp_dir_fixture.h"
 
 namespace bruvio72 {
 namespace {
@@ -109,9 +110,7 @@ TEST(PaceOfTheLegend, AsAPlayerSeesItOnEachMachine) {
                             "text late.txt\nshot late.png\nkey Space\nuntil-text \"Energia:\" 3000\ntext after.txt\n"},
   };
   for (const Case& c : cases) {
-    std::string pattern = (fs::temp_directory_path() / "pace_legend_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
+    const fs::path dir = vpc::testing::make_temporary_directory("pace_legend");
     ASSERT_TRUE(testing::make_player_copy(dir));
     std::ofstream(dir / "proce.tip", std::ios::binary) << c.choice << "\r\n";
     std::ofstream(dir / "run.script") << c.script;
