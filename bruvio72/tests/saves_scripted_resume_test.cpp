@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -122,12 +123,14 @@ TEST(ScriptedSave, SavesQuitsResumesFromTheMenuAndPlaysOn) {
 
   // The resume stands where the save stood, and the game goes on from there.
   const std::string at_save = read_file(first / "saved.txt"), resumed = read_file(first / "resumed.txt");
-  // The panel's lines of the board, the energy and the stomach, each with its value.
+  // The panel's fields of the board, the energy and the stomach, each with its value, up to the
+  // gap before the next field (the body temperature beside the energy drifts at random in any
+  // pass, the resume's first one too).
   auto panel_line = [](const std::string& screen, const char* label) {
     const std::size_t at = screen.find(label);
     if (at == std::string::npos) return std::string();
-    const std::size_t start = screen.rfind('\n', at) + 1;
-    return screen.substr(start, screen.find('\n', at) - start);
+    const std::size_t end = std::min(screen.find("  ", at + std::strlen(label)), screen.find('\n', at));
+    return screen.substr(at, end - at);
   };
   for (const char* label : {"Schema: 1 ", "Energia:", "Riempimento:"}) {
     EXPECT_NE(panel_line(at_save, label), "") << label;
