@@ -1,12 +1,14 @@
 #include "platform/record_reader.h"
 
+#include <cstring>
+
 #include "platform/error.h"
 #include "platform/numtext.h"
 
 namespace vpc {
 namespace {
 constexpr char kEndOfText = 26;  // Ctrl-Z
-constexpr std::size_t kChunkBytes = 65536;
+constexpr std::size_t kChunkBytes = 16384;
 }  // namespace
 
 RecordReader::RecordReader(Source source) : source_(std::move(source)) {}
@@ -14,26 +16,26 @@ RecordReader::RecordReader(Source source) : source_(std::move(source)) {}
 RecordReader::RecordReader(std::string bytes) : buffer_(std::move(bytes)), ended_(true) {
   const std::size_t end = buffer_.find(kEndOfText);
   if (end != std::string::npos) buffer_.resize(end);
+  size_ = buffer_.size();
 }
 
 void RecordReader::refill() const {
-  if (ended_ || at_ < buffer_.size()) return;
+  if (ended_ || at_ < size_) return;
   taken_ += at_;
   at_ = 0;
-  buffer_.resize(kChunkBytes);
-  const std::size_t n = source_(buffer_.data(), buffer_.size());
-  buffer_.resize(n);
-  if (n == 0) ended_ = true;
-  const std::size_t end = buffer_.find(kEndOfText);
-  if (end != std::string::npos) {
-    buffer_.resize(end);
+  if (buffer_.size() < kChunkBytes) buffer_.resize(kChunkBytes);  // once: the chunks reuse it
+  size_ = source_(buffer_.data(), kChunkBytes);
+  if (size_ == 0) ended_ = true;
+  const auto* end = static_cast<const char*>(std::memchr(buffer_.data(), kEndOfText, size_));
+  if (end != nullptr) {
+    size_ = static_cast<std::size_t>(end - buffer_.data());
     ended_ = true;
   }
 }
 
 bool RecordReader::at_end() const {
   refill();
-  return at_ >= buffer_.size();
+  return at_ >= size_;
 }
 
 bool RecordReader::at_line_end() const { return !at_end() && (peek() == '\r' || peek() == '\n'); }

@@ -47,7 +47,8 @@ class RecordReader {
   void refill() const;             // the next chunk, once every byte in hand is consumed
 
   Source source_;
-  mutable std::string buffer_;     // the bytes in hand
+  mutable std::string buffer_;     // the bytes in hand: its first size_ bytes
+  mutable std::size_t size_ = 0;
   mutable std::size_t at_ = 0;     // the next byte of buffer_
   mutable std::size_t taken_ = 0;  // bytes consumed before buffer_'s first one
   mutable bool ended_ = false;     // the source is exhausted or its text ended at a Ctrl-Z

@@ -105,7 +105,7 @@ TEST(TextRecordReading, AnEndlessFileIsReadOnlyAsFarAsItsItems) {
   });
   EXPECT_EQ(reader.next_int(), 12);
   EXPECT_EQ(reader.next_int(), 12);
-  EXPECT_LE(pulled, 65536u);
+  EXPECT_LE(pulled, 16384u);
 }
 
 TEST(TextRecordReading, IntegerBeyondSixteenBitsOverflows) {
