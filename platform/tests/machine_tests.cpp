@@ -166,7 +166,7 @@ TEST(RunProgram, StatusOfEachWayAProgramEnds) {
     EnvironmentSetting video("VPC_VIDEO", c.video);
     EnvironmentSetting script("VPC_SCRIPT", c.script);
     EnvironmentSetting audio("VPC_AUDIO", std::nullopt);
-    EXPECT_EQ(run_program("test", c.body), c.status) << c.video << " " << c.script;
+    EXPECT_EQ(run_program("test", "Test", c.body), c.status) << c.video << " " << c.script;
   }
 }
 
@@ -177,7 +177,7 @@ TEST(RunProgram, TheLastScreenStaysWhileTheLastSoundsPlay) {
   EnvironmentSetting video("VPC_VIDEO", "headless");
   EnvironmentSetting script("VPC_SCRIPT", "last.script");
   EnvironmentSetting audio("VPC_AUDIO", "none");
-  const int status = run_program("test", [] {
+  const int status = run_program("test", "Test", [] {
     screen(Mode::Text);
     print_line("Arrivederci");
     sound(440, 18.2);
