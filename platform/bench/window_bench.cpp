@@ -237,6 +237,7 @@ int main(int argc, char** argv) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     if (::chdir(dir.c_str()) != 0) ::_exit(127);
+    ::dup2(2, 1);  // what the program prints stays out of the figures
     std::vector<char*> args;
     for (const std::string& a : options.command) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);

@@ -1,5 +1,11 @@
 #include "platform/sdl/sdl_view.h"
 
+#include <SDL_syswm.h>
+#ifdef VPC_HAVE_X11
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
@@ -32,6 +38,30 @@ void keep_default_signals() {
 
 namespace {
 
+// Whether a window manager looks after the windows (it would make a window fullscreen).
+bool window_manager_runs(SDL_Window* window) {
+#ifdef VPC_HAVE_X11
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return true;
+  Display* display = info.info.x11.display;
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                        &format, &count, &after, &data) == Success &&
+                     count == 1;
+  if (data != nullptr) XFree(data);
+  return found;
+#else
+  (void)window;
+  return true;
+#endif
+}
+
 // SDL's stand-in drivers that show nothing to anyone.
 bool invisible_driver(const char* driver) {
   return driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
@@ -43,6 +73,8 @@ bool invisible_driver(const char* driver) {
 void open_video() {
   keep_default_signals();
   const bool named = std::getenv("SDL_VIDEODRIVER") != nullptr;
+  // Without a display SDL would try every driver it has, some of them with messages of their own.
+  if (!named && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) throw NoDisplay();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (named) sdl_failure("video");
     throw NoDisplay();
@@ -76,23 +108,18 @@ SdlView::SdlView(const ViewOptions& options) {
   } else {
     size = initial_window_size(options.scale, usable_display_size());
   }
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   window_ = SDL_CreateWindow(options.title.c_str(), x, y, size.w, size.h, flags);
   if (window_ == nullptr) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     sdl_failure("window");
   }
+  managed_ = window_manager_runs(window_);
   windowed_ = {x, y, size.w, size.h};
-  if (options.fullscreen && !options.place) {
-    Size display = usable_display_size();
-    windowed_.x = std::max(0, (display.w - size.w) / 2);
-    windowed_.y = std::max(0, (display.h - size.h) / 2);
-  } else if (!options.fullscreen) {
-    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
-  }
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
   window_id_ = SDL_GetWindowID(window_);
   SDL_SetWindowMinimumSize(window_, 320, 240);
+  if (options.fullscreen) enter_fullscreen();
   SDL_ShowWindow(window_);
   // The first pixel: the black window at once, before the program draws.
   if (SDL_Surface* s = SDL_GetWindowSurface(window_)) {
@@ -173,15 +200,33 @@ std::vector<uint32_t> SdlView::read_pixels(Size& size) {
 }
 
 bool SdlView::fullscreen() const {
-  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  return filled_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+// Without a window manager nobody answers SDL's request for fullscreen and the window keeps its
+// size: the window itself is laid over the whole display instead, and put back after.
+void SdlView::enter_fullscreen() {
+  if (managed_) {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_Rect display;
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) != 0) return;
+  SDL_SetWindowPosition(window_, display.x, display.y);
+  SDL_SetWindowSize(window_, display.w, display.h);
+  filled_ = true;
 }
 
 void SdlView::toggle_fullscreen() {
-  if (fullscreen()) {
-    SDL_SetWindowFullscreen(window_, 0);
-  } else {
+  if (!fullscreen()) {
     windowed_ = windowed_place();
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    enter_fullscreen();
+  } else if (filled_) {
+    filled_ = false;
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  } else {
+    SDL_SetWindowFullscreen(window_, 0);
   }
 }
 

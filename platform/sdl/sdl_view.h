@@ -66,6 +66,7 @@ class SdlView {
 
  private:
   SDL_Surface* target(SDL_Surface* window_surface);
+  void enter_fullscreen();
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;   // the window's surface as last drawn into
@@ -75,6 +76,8 @@ class SdlView {
   std::vector<SDL_Rect> pending_;    // drawn, not yet presented
   uint32_t window_id_ = 0;
   WindowPlace windowed_;  // kept while fullscreen
+  bool managed_ = true;   // a window manager runs
+  bool filled_ = false;   // fullscreen by covering the display (no window manager)
 };
 
 }  // namespace vpc

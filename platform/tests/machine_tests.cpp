@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "machine_test_support.h"
 #include "platform/clock.h"
 #include "platform/error.h"
@@ -168,6 +170,28 @@ TEST(RunProgram, StatusOfEachWayAProgramEnds) {
     EnvironmentSetting audio("VPC_AUDIO", std::nullopt);
     EXPECT_EQ(run_program("test", "Test", c.body), c.status) << c.video << " " << c.script;
   }
+}
+
+// Without a display a program that draws says so in one line, with the way to run headless,
+// and ends with status 2 (never running on unseen).
+TEST(RunProgram, WithoutADisplayTheWindowSaysSoAndEndsWithStatus2) {
+  ScratchDirectory dir;
+  EnvironmentSetting video("VPC_VIDEO", std::nullopt);
+  EnvironmentSetting audio("VPC_AUDIO", "none");
+  EnvironmentSetting display("DISPLAY", std::nullopt);
+  EnvironmentSetting wayland("WAYLAND_DISPLAY", std::nullopt);
+  EnvironmentSetting driver("SDL_VIDEODRIVER", std::nullopt);
+  ::testing::internal::CaptureStderr();
+  const int status = run_program("test", "Test", [] {
+    screen(Mode::Text);
+    print_line("hello");
+    Machine::current().advance_ns(10'000'000);
+  });
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, kStatusSetupError);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("no display"), std::string::npos) << said;
+  EXPECT_NE(said.find("VPC_VIDEO=headless"), std::string::npos) << said;
 }
 
 TEST(RunProgram, TheLastScreenStaysWhileTheLastSoundsPlay) {

@@ -11,6 +11,12 @@
 #include "platform/sdl/sdl_view.h"
 #include "platform/sdl/tests/test_pattern.h"
 
+// Last: Xlib's macros (None, Status, ...) would clash with names above.
+#include <SDL_syswm.h>
+#ifdef VPC_HAVE_X11
+#include <X11/Xlib.h>
+#endif
+
 namespace vpc {
 namespace {
 
@@ -195,6 +201,54 @@ TEST_F(WindowTest, PictureEdgesShowTheFrameEdgesAndNothingBeyond) {
     }
   }
 }
+
+#ifdef VPC_HAVE_X11
+// The window's size on the X server itself (SDL's own idea of it may differ).
+Size x_window_size(uint32_t window_id) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(SDL_GetWindowFromID(window_id), &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+    return {};
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) == 0) return {};
+  return {attributes.width, attributes.height};
+}
+
+// Under Xvfb no window manager runs: fullscreen still covers the whole display, with the picture
+// between bars and nothing cropped, and the window comes back to its size.
+TEST_F(WindowTest, FullscreenCoversTheDisplayAndComesBack) {
+  ViewOptions options;
+  options.title = "window test";
+  options.place = WindowPlace{100, 100, 640, 480};
+  SdlView view(options);
+  int display_w = 0, display_h = 0;
+  {
+    SDL_Rect bounds;
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &bounds), 0);
+    display_w = bounds.w;
+    display_h = bounds.h;
+  }
+  const Frame frame = edged_frame({640, 200});
+  view.toggle_fullscreen();
+  EXPECT_TRUE(view.fullscreen());
+  SDL_PumpEvents();
+  EXPECT_EQ(x_window_size(view.window_id()), (Size{display_w, display_h}));
+  Shot shot = draw_and_read(view, frame);
+  ASSERT_EQ(shot.size, (Size{display_w, display_h}));
+  const Rect p = letterbox_4x3(display_w, display_h);
+  EXPECT_EQ(shot.at(p.x, p.y + p.h / 2), argb(frame.palette[2]));            // the left edge
+  EXPECT_EQ(shot.at(p.x + p.w - 1, p.y + p.h / 2), argb(frame.palette[14]));  // the right edge
+  if (p.x > 0) {
+    EXPECT_EQ(shot.at(p.x - 1, p.y + p.h / 2), 0xFF000000u);
+  }
+
+  view.toggle_fullscreen();
+  EXPECT_FALSE(view.fullscreen());
+  SDL_PumpEvents();
+  EXPECT_EQ(x_window_size(view.window_id()), (Size{640, 480}));
+  EXPECT_EQ(draw_and_read(view, frame).size, (Size{640, 480}));
+}
+#endif
 
 // Records what reaches the machine.
 struct Keys : KeyReceiver {
