@@ -83,7 +83,7 @@ bool draw(Gioco& g) {
 
 void immunity_clock(Gioco& g) {
   if (g.IMM_i == 1) {
-    g.AM_i = add_capped(g.AM_i, 1);
+    add_capped(g.AM_i, 1);
     g.IMU_i = static_cast<int16_t>(std::clamp<int>(vpc::cint(static_cast<float>(g.MAM_i - g.AM_i) / 100.0f), 0, 35));
     if (g.SCH_i == 1) {
       vpc::color(14);
@@ -110,7 +110,7 @@ void place_on_floor(Gioco& g, bool new_kind) {
 }
 
 void relocation(Gioco& g, bool pasted) {
-  g.SU_i = add_capped(g.SU_i, 1);
+  add_capped(g.SU_i, 1);
   if (g.SU_i <= 20000 - g.MAX_i) return;
   g.SU_i = 1;
   if (pasted) paste(g.SPAZ_i, g.JN_i, g.KN_i);
@@ -144,7 +144,7 @@ void kill_creature(Gioco& g) {
   if (g.J_i > 0) paste(g.SPAZ_i, g.J_i, g.K_i);
   if (g.J_i > 40 && g.J_i < 220) paste(g.BBO2_i, g.J_i, g.K_i);
   if (g.VC_i == 1) {
-    g.PUNTI_i = add_capped(g.PUNTI_i, 100);
+    add_capped(g.PUNTI_i, 100);
     for (g.L_i = 1; g.L_i <= 10; ++g.L_i) {
       paste(g.MOMOR_i, g.JN_i, g.KN_i);
       tune(g, "O1l30g", "P30");
@@ -156,7 +156,7 @@ void kill_creature(Gioco& g) {
     set_cell(g.VAR_s, g.RMOS_i, g.CMOS_i, '8');
     tune(g, "L10O1dL5eL10fL5ed", "");
   } else {
-    g.PUNTI_i = add_capped(g.PUNTI_i, 150);
+    add_capped(g.PUNTI_i, 150);
     for (g.L_i = 1; g.L_i <= 10; ++g.L_i) {
       paste(g.VMOR_i, g.JN_i, g.KN_i);
       tune(g, "O1L30a", "P30");
@@ -184,7 +184,7 @@ Flow step_creature(Gioco& g) {
   vpc::play("O4");
   if (std::abs(g.J_i - g.JN_i) < 20 && std::abs(g.K_i - g.KN_i) < 10) {
     if (g.IMM_i == 0) {
-      g.FAME_i = add_capped(g.FAME_i, 300);
+      add_capped(g.FAME_i, 300);
       if (g.FAME_i <= 1000) {
         tune(g, "O0abc", "");
       } else {

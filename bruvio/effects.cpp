@@ -7,8 +7,8 @@ namespace bruvio {
 namespace {
 
 void food(Gioco& g, int points, int fill, int16_t hunger, int colour, std::string_view name) {
-  g.PUNTI_i = add_capped(g.PUNTI_i, points + g.EXTR_i);
-  g.MANG_i = add_capped(g.MANG_i, fill);
+  add_capped(g.PUNTI_i, points + g.EXTR_i);
+  add_capped(g.MANG_i, fill);
   g.FAME_i = hunger;
   g.NN_i = 0;
   vpc::color(colour);
@@ -30,7 +30,7 @@ void step_effects(Gioco& g) {
       break;
     case '4':
       tune(g, "L35O4ceg>c", "");
-      g.PUNTI_i = add_capped(g.PUNTI_i, 30 + g.EXTR_i);
+      add_capped(g.PUNTI_i, 30 + g.EXTR_i);
       g.IMM_i = 1;
       g.FH_i = 0;
       g.NN_i = 0;
@@ -39,9 +39,9 @@ void step_effects(Gioco& g) {
       break;
     case '.':
       if (random_whole(1, 5) < 4) {
-        g.PUNTI_i = add_capped(g.PUNTI_i, 100 + g.EXTR_i);
+        add_capped(g.PUNTI_i, 100 + g.EXTR_i);
         g.FAME_i = 0;
-        g.MANG_i = add_capped(g.MANG_i, 1);
+        add_capped(g.MANG_i, 1);
         g.NN_i = 0;
         vpc::color(11);
         print_at(23, 13, "Fungo");
@@ -53,9 +53,9 @@ void step_effects(Gioco& g) {
       }
       break;
     case '/':
-      g.PUNTI_i = add_capped(g.PUNTI_i, -50);
-      g.FAME_i = add_capped(g.FAME_i, 200);
-      g.MANG_i = add_capped(g.MANG_i, 4);
+      add_capped(g.PUNTI_i, -50);
+      add_capped(g.FAME_i, 200);
+      add_capped(g.MANG_i, 4);
       g.FH_i = 0;
       g.NN_i = 0;
       vpc::color(14);

@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "bruvio/board.h"
+#include "shared/counters.h"
+#include "shared/probe.h"
 #include "shared/random_whole.h"
 #include "shared/text_screen.h"
 
@@ -17,8 +19,7 @@ namespace bruvio {
 using Picture = std::array<uint16_t, 280>;
 using BigPicture = std::array<uint16_t, 500>;
 using MapPicture = std::array<uint16_t, 4000>;
-// A one-pixel capture: width, height, colour planes 0-1, planes 2-3.
-using Probe = std::array<uint16_t, 4>;
+using shared::Probe;
 
 // What a step asks of the pass.
 enum class Flow {
@@ -28,7 +29,7 @@ enum class Flow {
   Death,    // the game ends
 };
 
-struct Gioco {
+struct Gioco : shared::HeroProbes {
   Gioco(Board& var, DirectionTable& xx, DirectionTable& yy, int16_t& score, int16_t& punti, int16_t& uu,
         int16_t& ge, int16_t& extr, int16_t& sou)
       : VAR_s(var), XX_f(xx), YY_f(yy), SCORE_i(score), PUNTI_i(punti), UU_i(uu), GE_i(ge), EXTR_i(extr),
@@ -56,10 +57,6 @@ struct Gioco {
   BigPicture BRDOR_i{}, BRDOR2_i{};
   Picture FRUTTA_i{}, SFOR_i{}, SONN_i{};
 
-  // Probes. GIG13_i is never filled.
-  Probe GIG_i{}, GIG2_i{}, GIG3_i{}, GIG4_i{}, GIG5_i{}, GIG6_i{}, GIG7_i{}, GIG8_i{}, GIG10_i{}, GIG11_i{},
-      GIG12_i{}, GIG13_i{}, GIG17_i{}, GIG19_i{}, GIG20_i{}, GIG21_i{}, GIG22_i{}, GIG23_i{}, GIG24_i{},
-      GIG25_i{};
 
   // The pass and the screens.
   int16_t SCH_i = 0;    // 1 while the overview mode is shown
@@ -154,9 +151,10 @@ void paste_if_on_screen(const Picture& picture, int x, int y);
 using shared::print_at;
 void tune(const Gioco& g, std::string_view with_sound, std::string_view without_sound);
 void tone(const Gioco& g, double hz, double ticks);
-bool probe_set(const Probe& probe);       // colour bit 0 or 1
-bool probe_set_high(const Probe& probe);  // colour bit 2 or 3
-int16_t add_capped(int16_t value, int amount);  // stops at the 16-bit limits
+using shared::add_capped;
+using shared::probe_set;
+using shared::probe_set_high;
+using shared::sample_probe;
 // The picture of an item's code as drawn in the window, or nullptr.
 const Picture* item_picture(const Gioco& g, char code);
 

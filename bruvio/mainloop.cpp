@@ -2,11 +2,14 @@
 // before every game; the program ends only at Esc during play and at a "N" answer.
 #include "bruvio/gioco.h"
 #include "bruvio/procedures.h"
+#include "platform/pc.h"
 #include "shared/builtin_board.h"
 
 namespace bruvio {
 
 void BRUVIO() {
+  // The later build's busy-waits were written for a fast machine; the earlier build has none.
+  vpc::run_on(earlier_build() ? vpc::Processor::Slow : vpc::Processor::Fast);
   for (;;) {
     M = Module1{};
     PRESENTA(M.TOPO_s, M.DTO_s, M.UU_i, M.GE_i, M.EXTR_i);

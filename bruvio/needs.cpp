@@ -12,8 +12,6 @@ namespace {
 
 const std::string kBlock(1, '\xdb');
 
-void sample(Probe& probe, int x, int y) { vpc::get_block(x, y, x, y, probe); }
-
 void energy_bar(Gioco& g) {
   vpc::color(12);
   const int blocks = std::max<int>(g.DISP_i, 0);
@@ -71,7 +69,7 @@ void die_of_indigestion(Gioco& g) {
 }  // namespace
 
 Flow step_needs(Gioco& g) {
-  if (g.BLOC_i == 0) g.FAME_i = add_capped(g.FAME_i, 1);
+  if (g.BLOC_i == 0) add_capped(g.FAME_i, 1);
   g.DISP_i = vpc::cint(static_cast<float>(g.UU_i + 1150 - g.FAME_i) / 100.0f);
   if (g.SCH_i == 1) {
     energy_bar(g);
@@ -81,7 +79,7 @@ Flow step_needs(Gioco& g) {
     starve(g);
     return Flow::Death;
   }
-  g.FH_i = add_capped(g.FH_i, 1);
+  add_capped(g.FH_i, 1);
   if (g.FH_i == 30) print_at(23, 23, std::string(17, ' '));
   if (g.MANG_i >= 13) {
     die_of_indigestion(g);
@@ -91,7 +89,7 @@ Flow step_needs(Gioco& g) {
 }
 
 void step_points(Gioco& g) {
-  g.NN_i = add_capped(g.NN_i, 1);
+  add_capped(g.NN_i, 1);
   g.VVV_s.clear();
   if (g.NN_i < 30) {
     vpc::color(14);
@@ -104,29 +102,9 @@ void step_points(Gioco& g) {
 }
 
 void step_probes_and_cell(Gioco& g) {
-  const int x = g.J_i, y = g.K_i;
-  sample(g.GIG_i, x + 2, y - 2);
-  sample(g.GIG5_i, x + 38, y - 2);
-  sample(g.GIG25_i, x + 40, y - 2);
-  sample(g.GIG24_i, x - 1, y - 2);
-  sample(g.GIG2_i, x - 3, y + 2);
-  sample(g.GIG20_i, x - 3, y);
-  sample(g.GIG6_i, x - 3, y + 14);
-  sample(g.GIG21_i, x - 3, y + 16);
-  sample(g.GIG3_i, x + 2, y + 18);
-  sample(g.GIG22_i, x - 1, y + 18);
-  sample(g.GIG7_i, x + 38, y + 18);
-  sample(g.GIG23_i, x + 40, y + 18);
-  sample(g.GIG4_i, x + 42, y + 2);
-  sample(g.GIG17_i, x + 42, y);
-  sample(g.GIG8_i, x + 42, y + 14);
-  sample(g.GIG19_i, x + 42, y + 16);
-  sample(g.GIG10_i, x + 15, y - 4);
-  sample(g.GIG11_i, x + 38, y + 21);
-  sample(g.GIG12_i, x + 20, y + 23);
-  g.JJ_i = static_cast<int16_t>(g.J_i / 38 + 1 + g.IN_i);
-  if (g.J_i < 0 && g.J_i % 38 != 0) g.JJ_i = static_cast<int16_t>(g.JJ_i - 1);  // INT is the floor
-  g.KK_i = static_cast<int16_t>((g.K_i >= 0 ? g.K_i / 16 : (g.K_i - 15) / 16) + 1 + g.HH_i);
+  shared::sample_hero_probes(g, g.J_i, g.K_i, shared::ProbeSet::Nineteen);
+  g.JJ_i = shared::hero_cell(g.J_i, 38, g.IN_i);
+  g.KK_i = shared::hero_cell(g.K_i, 16, g.HH_i);
   if (g.JJ_i == 97) print_at(23, 13, "Livello 2");
   if (g.JJ_i == 150) print_at(23, 13, "Livello 3");
 }

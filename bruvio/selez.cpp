@@ -7,6 +7,7 @@
 #include "bruvio/procedures.h"
 #include "platform/pc.h"
 #include "shared/score_table.h"
+#include "shared/loop_work.h"
 #include "shared/small_files.h"
 
 namespace bruvio {
@@ -53,6 +54,7 @@ void SELEZ(int16_t& PUNTI_i, ScoreColumn& NOME_s, ScoreColumn& SCORE_s, int16_t&
   NOME_s[9] = entry.SOM_s;
   SCORE_s[9] = vpc::str(PUNTI_i);
 
+  shared::charge_table_sort();
   shared::sort_table(NOME_s, SCORE_s);
 
   shared::write_score_file(NOME_s, SCORE_s);

@@ -1,6 +1,4 @@
 // Small tools shared by the steps of the pass.
-#include <algorithm>
-#include <limits>
 
 #include "bruvio/gioco.h"
 #include "platform/pc.h"
@@ -23,15 +21,6 @@ void tune(const Gioco& g, std::string_view with_sound, std::string_view without_
 
 void tone(const Gioco& g, double hz, double ticks) {
   if (g.SOU_i == 0) vpc::sound(hz, ticks);
-}
-
-bool probe_set(const Probe& probe) { return probe[2] != 0; }
-bool probe_set_high(const Probe& probe) { return probe[3] != 0; }
-
-int16_t add_capped(int16_t value, int amount) {
-  const int sum = value + amount;
-  return static_cast<int16_t>(std::clamp(sum, static_cast<int>(std::numeric_limits<int16_t>::min()),
-                                          static_cast<int>(std::numeric_limits<int16_t>::max())));
 }
 
 const Picture* item_picture(const Gioco& g, char code) {

@@ -222,9 +222,6 @@ void redraw_play_window(Gioco& g) {
   if (g.SOU_i == 0) card_plays(g.SBL_i, "/q cupo");  // written without a blank before the switch
 }
 
-void add_capped(int16_t& variable, int amount) {
-  variable = static_cast<int16_t>(std::clamp(variable + amount, -32768, 32767));
-}
 
 std::string padded(std::string_view text, std::size_t width) {
   std::string s(text);

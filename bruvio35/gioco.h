@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "bruvio35/module.h"
+#include "shared/counters.h"
+#include "shared/probe.h"
 #include "shared/random_whole.h"
 #include "shared/text_screen.h"
 
 namespace bruvio35 {
 
-// A one-pixel screen capture: width, height, colour planes 0-1, planes 2-3.
-using Probe = std::array<uint16_t, 4>;
+using shared::Probe;
 // A picture buffer, created with its number of 16-bit elements.
 using PictureBuffer = std::vector<uint16_t>;
 
@@ -36,7 +37,7 @@ struct PlayPictures {
       FRUTTA, VERDURA, SFOR, SONN, SFORIMM, UBRI, UBRI2;
 };
 
-struct Gioco {
+struct Gioco : shared::HeroProbes {
   Gioco(Board& var, DirectionSteps& xx, DirectionSteps& yy, int16_t& score, int16_t& punti,
         int16_t& uu, int16_t& ge, int16_t& extr, int16_t& sou, int16_t& sbl)
       : VAR_s(var), XX_f(xx), YY_f(yy), SCORE_i(score), PUNTI_i(punti), UU_i(uu), GE_i(ge),
@@ -55,11 +56,6 @@ struct Gioco {
   int16_t& SBL_i;
 
   PlayPictures pic;
-
-  // Probe buffers, in the order they are captured. GIG13_i is never captured.
-  Probe GIG_i{}, GIG5_i{}, GIG25_i{}, GIG2_i{}, GIG20_i{}, GIG6_i{}, GIG21_i{}, GIG3_i{}, GIG24_i{},
-      GIG22_i{}, GIG7_i{}, GIG23_i{}, GIG4_i{}, GIG17_i{}, GIG8_i{}, GIG19_i{}, GIG10_i{},
-      GIG11_i{}, GIG12_i{}, GIG13_i{};
 
   // The pass.
   std::string X_s;      // the key polled in this pass
@@ -145,11 +141,10 @@ Flow pass(Gioco& g);
 // ---- pieces the steps share ----
 // A random whole number from a to b: INT(RND * (b - a + 1)) + a.
 inline int16_t random_between(int a, int b) { return shared::random_whole(a, b); }
-// Sums that would leave 16 bits stop at its ends.
-void add_capped(int16_t& variable, int amount);
-bool probe_set(const Probe& probe);       // colour bit 0 or 1
-bool probe_set_high(const Probe& probe);  // colour bit 2 or 3
-void capture_probe(Probe& probe, int x, int y);
+using shared::add_capped;
+using shared::probe_set;
+using shared::probe_set_high;
+using shared::sample_probe;
 using shared::print_at;
 std::string padded(std::string_view text, std::size_t width);
 void place_creature(Gioco& g);  // the set-up's placement

@@ -24,12 +24,14 @@ void reset_between_games() {
   M.BEP_i = M.PROC_i;
   if (M.PROC_i == 0) M.BEP_i = -30;
   if (M.PROC_i == 1) M.BEP_i = 600;
+  shared::run_on_machine_of(M.BEP2_i);
 }
 
 }  // namespace
 
 void BRUVIO35() {
   PROCESS(M.BEP_i);
+  shared::run_on_machine_of(M.BEP2_i);
   for (;;) {
     // Without a reset nothing is read: LETTURA builds from the table's first row anyway.
     if (M.PUNTI_i != 0) reset_between_games();

@@ -117,18 +117,6 @@ Flow move_test(Gioco& g, int side, bool take_probe_cleared) {
 
 }  // namespace
 
-bool probe_set(const Probe& probe) { return probe[2] != 0; }
-bool probe_set_high(const Probe& probe) { return probe[3] != 0; }
-
-void capture_probe(Probe& probe, int x, int y) {
-  // A point off the screen reads as a clear pixel.
-  if (x < 0 || y < 0 || x > 639 || y > 199) {
-    probe = Probe{1, 1, 0, 0};
-    return;
-  }
-  vpc::get_block(x, y, x, y, probe);
-}
-
 Flow step_hero(Gioco& g) {
   vpc::pset(dot_x(g), dot_y(g), 0);
   int side = -1;
@@ -167,29 +155,9 @@ void step_points_display(Gioco& g) {
 }
 
 void step_probes_and_cell(Gioco& g) {
-  const int J = g.J_i, K = g.K_i;
-  capture_probe(g.GIG_i, J + 2, K - 2);
-  capture_probe(g.GIG5_i, J + 38, K - 2);
-  capture_probe(g.GIG25_i, J + 40, K - 2);
-  capture_probe(g.GIG2_i, J - 3, K + 2);
-  capture_probe(g.GIG20_i, J - 3, K);
-  capture_probe(g.GIG6_i, J - 3, K + 14);
-  capture_probe(g.GIG21_i, J - 3, K + 16);
-  capture_probe(g.GIG3_i, J + 2, K + 18);
-  capture_probe(g.GIG24_i, J - 1, K - 2);
-  capture_probe(g.GIG22_i, J - 1, K + 18);
-  capture_probe(g.GIG7_i, J + 38, K + 18);
-  capture_probe(g.GIG23_i, J + 40, K + 18);
-  capture_probe(g.GIG4_i, J + 42, K + 2);
-  capture_probe(g.GIG17_i, J + 42, K);
-  capture_probe(g.GIG8_i, J + 42, K + 14);
-  capture_probe(g.GIG19_i, J + 42, K + 16);
-  capture_probe(g.GIG10_i, J + 15, K - 4);
-  capture_probe(g.GIG11_i, J + 38, K + 21);
-  capture_probe(g.GIG12_i, J + 20, K + 23);
-  // INT is the floor: the hero pushed back to K -2 stands in the row above the window's first.
-  g.JJ_i = static_cast<int16_t>(std::floor(g.J_i / 38.0) + 1 + g.IN_i);
-  g.KK_i = static_cast<int16_t>(std::floor(g.K_i / 16.0) + 1 + g.HH_i);
+  shared::sample_hero_probes(g, g.J_i, g.K_i, shared::ProbeSet::Nineteen);
+  g.JJ_i = shared::hero_cell(g.J_i, 38, g.IN_i);
+  g.KK_i = shared::hero_cell(g.K_i, 16, g.HH_i);
   // A sound card announces each level once a game, at the first such pass with the sound on.
   const bool announce = g.SOU_i == 0 && g.SBL_i > 0;
   if (g.JJ_i == 97) {

@@ -7,6 +7,7 @@
 #include "platform/pc.h"
 #include "shared/farewell.h"
 #include "shared/score_table.h"
+#include "shared/loop_work.h"
 #include "shared/small_files.h"
 #include "shared/text_screen.h"
 
@@ -43,6 +44,7 @@ void SELEZ(int16_t& PUNTI_i, ScoreColumn& NOME_s, ScoreColumn& SCORE_s, int16_t&
   print_at(shared::kNameFieldRow, shared::kNameFieldColumn + entry.L_i, ".");
   NOME_s[9] = entry.SOM_s;
   SCORE_s[9] = vpc::str(PUNTI_i);
+  shared::charge_table_sort();
   shared::sort_table(NOME_s, SCORE_s);
 
   vpc::color(85);

@@ -4,10 +4,6 @@
 
 namespace bruvio72 {
 
-namespace {
-const std::string kEmptyCode;
-}
-
 const std::array<std::string_view, 52> kFigureNames = {
     "",        "entra",   "fungobuo", "torta",   "angs3",   "mucal",   "mughia", "riso2",
     "pesce",   "botti",   "medici",   "escr",    "escr2",   "fungo",   "frutta", "verdura",
@@ -16,16 +12,6 @@ const std::array<std::string_view, 52> kFigureNames = {
     "risvec",  "watvec",  "usci2",    "mudes",   "musin",   "mugiu",   "musu",   "morte",
     "perico",  "grides",  "grisin",   "grigiu",  "grisu",   "vieta",   "puli1",  "puli2",
     "bomba",   "fuoco",   "rirosso",  "latte"};
-
-const std::string& cell(const Board& board, int column, int row) {
-  if (column < 0 || column > kBoardColumns || row < 0 || row > kBoardRows) return kEmptyCode;
-  return board[column][row];
-}
-
-void set_cell(Board& board, int column, int row, std::string_view code) {
-  if (column < 0 || column > kBoardColumns || row < 0 || row > kBoardRows) return;
-  board[column][row] = std::string(code);
-}
 
 void fill_board(const BoardLines& BASE_s, Board& VAR_s, int16_t& UY_i,
                 const std::function<float()>& uniform) {
@@ -36,13 +22,7 @@ void fill_board(const BoardLines& BASE_s, Board& VAR_s, int16_t& UY_i,
       code = x <= static_cast<int>(line.size()) ? line.substr(x - 1, 1) : std::string();
       if (code == "U") UY_i = static_cast<int16_t>(y);
       const int r = static_cast<int>(uniform() * 4.0f) + 1;
-      if (x > 97 && code == "1" && y > 1 && y < 33 && x < 196) {
-        if (r == 3) {
-          code = "A";
-        } else if (r == 4 && x > 150) {
-          code = "B";
-        }
-      }
+      shared::vary_wall(code, x, y, r);
     }
   }
 }

@@ -9,14 +9,12 @@
 #include <string_view>
 
 #include "bruvio72/module.h"
+#include "shared/board_cells.h"
 
 namespace bruvio72 {
 
-// The code of cell (column, row); a cell outside columns 0..196 and rows 0..33 reads as the
-// empty code, so the neighbours of border cells can be asked for without leaving the array.
-const std::string& cell(const Board& board, int column, int row);
-// Sets the code of a cell inside the array; a cell outside it is left alone.
-void set_cell(Board& board, int column, int row, std::string_view code);
+using shared::cell;
+using shared::set_cell;
 
 // Fills the board proper from its 33 lines, drawing one random number per cell (r = 1..4 from
 // `uniform`, a draw in [0, 1)) and turning walls of columns 98..195, rows 2..32 into variants.

@@ -5,6 +5,7 @@
 #include "bruvio72/later_steps.h"
 #include "bruvio72/procedures.h"
 #include "platform/pc.h"
+#include "shared/counters.h"
 #include "shared/small_files.h"
 #include "shared/text_screen.h"
 
@@ -202,7 +203,7 @@ void step_build_screen(Gioco& g) {
 void step_move_key(Gioco& g) { g.R_s = g.X_s.empty() ? std::string() : g.X_s.substr(g.X_s.size() - 1); }
 
 void step_idle_and_sleep(Gioco& g) {
-  if (g.MOVIE_i < 32767) g.MOVIE_i = static_cast<int16_t>(g.MOVIE_i + 1);
+  shared::add_capped(g.MOVIE_i, 1);
   if (M.BEP2_i == 1) RITARDI(40000);
   sleep_sequence(g);
 }

@@ -10,11 +10,11 @@
 #include "bruvio72/bombs_locals.h"
 #include "bruvio72/needs_locals.h"
 #include "bruvio72/surprise_locals.h"
+#include "shared/probe.h"
 
 namespace bruvio72 {
 
-// A one-pixel screen capture, elements 1..4: width, height, colour planes 0-1, planes 2-3.
-using Probe = std::array<uint16_t, 5>;
+using shared::Probe;
 using KindTable = std::array<int16_t, 17>;  // elements 1..16
 
 // What a step asks of the pass.
@@ -26,7 +26,7 @@ enum class Flow {
 };
 
 struct Gioco : ItemLocals, NeedLocals, ToiletLocals, CreatureLocals, GeneratorLocals,
-               SurpriseLocals, BombLocals {
+               SurpriseLocals, BombLocals, shared::HeroProbes {
   Gioco(Board& var, DirectionTable& axx, DirectionTable& ayy, int16_t& score, int16_t& punti,
         int16_t& ge)
       : VAR_s(var), AXX_i(axx), AYY_i(ayy), SCORE_i(score), PUNTI_i(punti), GE_i(ge) {}
@@ -38,12 +38,6 @@ struct Gioco : ItemLocals, NeedLocals, ToiletLocals, CreatureLocals, GeneratorLo
   int16_t& SCORE_i;
   int16_t& PUNTI_i;
   int16_t& GE_i;
-
-  // Probe buffers, in the order they are sampled. GIG13_i is never sampled.
-  Probe GIG_i{}, GIG5_i{}, GIG25_i{}, GIG2_i{}, GIG20_i{}, GIG6_i{}, GIG27_i{}, GIG21_i{},
-      GIG3_i{}, GIG24_i{}, GIG22_i{}, GIG7_i{}, GIG23_i{}, GIG4_i{}, GIG17_i{}, GIG26_i{},
-      GIG8_i{}, GIG19_i{}, GIG9_i{}, GIG10_i{}, GIG28_i{}, GIG29_i{}, GIG11_i{}, GIG12_i{},
-      GIG30_i{}, GIG13_i{};
 
   // Generator tables.
   KindTable VAMIN_i{}, VAMAX_i{}, COLOMU_i{};
@@ -114,9 +108,10 @@ void step_window(Gioco& g, Flow flow);   // 21
 Flow pass(Gioco& g);
 
 // Pieces of the move that other steps share.
-bool probe_set(const Probe& probe);           // colour bit 0 or 1
-bool probe_set_high(const Probe& probe);      // colour bit 2 or 3
-void sample_probe(Probe& probe, int x, int y);
+using shared::probe_set;
+using shared::probe_set_high;
+using shared::sample_probe;
+using shared::set_probe;
 void derive_hero_cell();                      // JJ_i, KK_i from J_i, K_i and the origin
 // Pastes the blank cell picture unless it would lie partly off the screen.
 void erase_cell_on_screen(int x, int y);

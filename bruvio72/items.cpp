@@ -24,13 +24,6 @@ std::string blanks(int count) { return std::string(count > 0 ? static_cast<std::
 
 int points_length(int16_t PUNTI_i) { return static_cast<int>(vpc::str(PUNTI_i).size()); }
 
-void add_capped(int16_t& counter, int delta) {
-  int value = counter + delta;
-  if (value > 32767) value = 32767;
-  if (value < -32768) value = -32768;
-  counter = static_cast<int16_t>(value);
-}
-
 void hero_picture(const Gioco& g, const std::string& normal, const std::string& immune) {
   if (M.J_i < 0 || M.K_i < 0) return;
   VISUDOPPIA(M.J_i, M.K_i, g.IMM_i, normal, immune);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "bruvio72/gioco.h"
+#include "shared/counters.h"
 #include "shared/text_screen.h"
 
 namespace bruvio72 {
@@ -15,8 +16,7 @@ using shared::print_at;
 std::string blanks(int count);
 // Length of the number-to-text form of the points (leading blank or minus included).
 int points_length(int16_t PUNTI_i);
-// Adds to a counter that stops at the ends of the 16-bit range instead of overflowing.
-void add_capped(int16_t& counter, int delta);
+using shared::add_capped;
 
 // A picture at the hero's place, by immunity (VISUDOPPIA); skipped when the hero stands above
 // or left of the screen (pushed there by a refused toilet).

@@ -2,6 +2,7 @@
 #include "bruvio72/board.h"
 #include "bruvio72/procedures.h"
 #include "platform/pc.h"
+#include "shared/loop_work.h"
 
 namespace bruvio72 {
 
@@ -15,6 +16,7 @@ void LETTURA(BoardLines& BASE_s, Board& VAR_s) {
     for (int y = 1; y <= kBoardRows; ++y) BASE_s[y] = file.read_string();
   }
   fill_board(BASE_s, VAR_s, M.UY_i, [] { return vpc::rnd(); });
+  shared::charge_board_fill(static_cast<long>(kBoardColumns) * kBoardRows);
 }
 
 }  // namespace bruvio72

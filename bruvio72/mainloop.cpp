@@ -39,6 +39,7 @@ void PROCETIP(int16_t& PROC_i) {
   M.BEP2_i = PROC_i;
   if (PROC_i == 0) M.BEP_i = -30;
   if (PROC_i == 1) M.BEP_i = 600;
+  shared::run_on_machine_of(M.BEP2_i);
 }
 
 void REGRESET(int16_t& RESE_i, int16_t& BEP2_i) { shared::write_replay_file(RESE_i, BEP2_i); }

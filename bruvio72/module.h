@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "shared/board_cells.h"
+
 namespace bruvio72 {
 
-inline constexpr int kBoardColumns = 196;  // board proper: columns 1..196
-inline constexpr int kBoardRows = 33;      //               rows 1..33
-
-// The board: VAR_s[column][row], columns 0..196, rows 0..33; one-character codes or empty.
-using Board = std::array<std::array<std::string, kBoardRows + 1>, kBoardColumns + 1>;
-using BoardLines = std::array<std::string, kBoardRows + 1>;  // rows 1..33
+using shared::Board;
+using shared::kBoardColumns;
+using shared::kBoardRows;
+using BoardLines = shared::BoardRows;
 using DirectionTable = std::array<int16_t, 9>;               // elements 1..8
 using ScoreColumn = std::array<std::string, 10>;             // places 1..8, newcomer 9
 using BlockPictures = std::array<std::array<std::string, 5>, 17>;  // [row 0..16][picture 0..4]

@@ -1,6 +1,5 @@
 // The hero's move: two pixels a pass, stopped by the probe pixels sampled around him at the
 // end of the last pass that moved, with the hooks for what he touches and the window paging.
-#include <cmath>
 #include <span>
 
 #include "bruvio72/board.h"
@@ -133,25 +132,9 @@ Flow move_up(Gioco& g) {
 
 }  // namespace
 
-bool probe_set(const Probe& probe) { return probe[3] != 0; }
-bool probe_set_high(const Probe& probe) { return probe[4] != 0; }
-
-void sample_probe(Probe& probe, int x, int y) {
-  // A point off the screen reads as a clear pixel.
-  if (x < 0 || y < 0 || x > 639 || y > 199) {
-    probe = Probe{0, 1, 1, 0, 0};
-    return;
-  }
-  vpc::get_block(x, y, x, y, std::span<uint16_t>(probe).subspan(1));
-}
-
 void derive_hero_cell() {
-  // The whole part is the floor: a hero pushed to K = -2 stands in the row above the window.
-  const auto whole_part = [](int pixels, int cell) {
-    return static_cast<int>(std::floor(static_cast<double>(pixels) / cell));
-  };
-  M.JJ_i = static_cast<int16_t>(whole_part(M.J_i, 38) + 1 + M.IN_i);
-  M.KK_i = static_cast<int16_t>(whole_part(M.K_i, 16) + 1 + M.HH_i);
+  M.JJ_i = shared::hero_cell(M.J_i, 38, M.IN_i);
+  M.KK_i = shared::hero_cell(M.K_i, 16, M.HH_i);
 }
 
 void erase_cell_on_screen(int x, int y) {
@@ -170,32 +153,7 @@ Flow step_move(Gioco& g) {
 }
 
 void step_probes_and_cell(Gioco& g) {
-  const int J = M.J_i, K = M.K_i;
-  sample_probe(g.GIG_i, J + 2, K - 2);
-  sample_probe(g.GIG5_i, J + 38, K - 2);
-  sample_probe(g.GIG25_i, J + 40, K - 2);
-  sample_probe(g.GIG2_i, J - 3, K + 2);
-  sample_probe(g.GIG20_i, J - 3, K);
-  sample_probe(g.GIG6_i, J - 3, K + 14);
-  sample_probe(g.GIG27_i, J - 3, K + 6);
-  sample_probe(g.GIG21_i, J - 3, K + 16);
-  sample_probe(g.GIG3_i, J + 2, K + 18);
-  sample_probe(g.GIG24_i, J - 1, K - 2);
-  sample_probe(g.GIG22_i, J - 1, K + 18);
-  sample_probe(g.GIG7_i, J + 38, K + 18);
-  sample_probe(g.GIG23_i, J + 40, K + 18);
-  sample_probe(g.GIG4_i, J + 42, K + 2);
-  sample_probe(g.GIG17_i, J + 42, K);
-  sample_probe(g.GIG26_i, J + 42, K + 6);
-  sample_probe(g.GIG8_i, J + 42, K + 14);
-  sample_probe(g.GIG19_i, J + 42, K + 16);
-  sample_probe(g.GIG9_i, J + 10, K - 2);
-  sample_probe(g.GIG10_i, J + 15, K - 4);
-  sample_probe(g.GIG28_i, J + 15, K - 3);
-  sample_probe(g.GIG29_i, J + 15, K - 1);
-  sample_probe(g.GIG11_i, J + 38, K + 21);
-  sample_probe(g.GIG12_i, J + 20, K + 23);
-  sample_probe(g.GIG30_i, J + 20, K + 10);
+  shared::sample_hero_probes(g, M.J_i, M.K_i, shared::ProbeSet::TwentyFive);
   derive_hero_cell();
 }
 

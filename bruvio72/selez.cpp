@@ -4,6 +4,7 @@
 #include "bruvio72/front_screens.h"
 #include "bruvio72/procedures.h"
 #include "platform/pc.h"
+#include "shared/loop_work.h"
 #include "shared/small_files.h"
 #include "shared/text_screen.h"
 
@@ -43,6 +44,7 @@ void SELEZ(int16_t& PUNTI_i, ScoreColumn& NOME_s, ScoreColumn& SCORE_s, int16_t&
   NOME_s[9] = entry.SOM_s;
   SCORE_s[9] = vpc::str(PUNTI_i);
 
+  shared::charge_table_sort();
   sort_table(NOME_s, SCORE_s);
 
   vpc::color(85);

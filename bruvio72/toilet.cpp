@@ -103,8 +103,8 @@ void toilet_hooks(Gioco& g, int dx, int dy) {
       add_capped(M.CONTOG_i, -1);
       clear_dot(s);
       // The toilet that has just gone no longer stops the move.
-      if (dx == 1) g.GIG8_i[3] = 0;
-      if (dx == -1) g.GIG6_i[3] = 0;
+      if (dx == 1) set_probe(g.GIG8_i, false);
+      if (dx == -1) set_probe(g.GIG6_i, false);
     } else {
       refused(g, s);
     }

@@ -1,4 +1,4 @@
-// The clock statements of the facade.
+// The clock statements of the facade, and the choice of the machine that sets the pace.
 #include "platform/clock.h"
 #include "platform/machine.h"
 #include "platform/pc.h"
@@ -19,6 +19,12 @@ std::string date() {
 
 void busy_wait(long counts) {
   if (counts > 0) Machine::current().charge(Cost::BusyWaitCount, counts);
+}
+
+void run_on(Processor processor) { Machine::current().set_processor(processor); }
+
+void charge_work(Cost kind, long count) {
+  if (count > 0) Machine::current().charge(kind, count);
 }
 
 }  // namespace vpc

@@ -104,6 +104,8 @@ struct Machine::Impl final : ScriptHost {
   int64_t run_start_ns;
   int64_t next_check_ns;
   uint64_t changes_at_start;
+  Processor processor = Processor::Slow;
+  std::function<void()> watch;
   bool run_ended = false;
   int run_status = 0;
   bool finished = false;
@@ -168,6 +170,7 @@ void Machine::Impl::check() {
     }
   }
   if (backend && !backend->sync(now, frame_version(), render, keyboard)) end_run(0, "");
+  if (watch) watch();
   int64_t next = now + (backend ? backend->sync_period_ns() : kCheckPeriodNs);
   if (script) next = std::min(next, script->next_deadline_ns());
   next = std::min(next, keyboard.next_repeat_ns());
@@ -223,7 +226,11 @@ VirtualClock& Machine::clock() { return impl_->clock; }
 Random& Machine::random() { return impl_->random; }
 const Settings& Machine::settings() const { return impl_->settings; }
 
-void Machine::charge(Cost cost, int64_t units) { impl_->advance(cost_ns(cost) * units); }
+void Machine::charge(Cost cost, int64_t units) { impl_->advance(cost_ns(cost, impl_->processor) * units); }
+
+void Machine::set_processor(Processor processor) { impl_->processor = processor; }
+Processor Machine::processor() const { return impl_->processor; }
+void Machine::set_watch(std::function<void()> watch) { impl_->watch = std::move(watch); }
 
 void Machine::advance_ns(int64_t ns) { impl_->advance(ns); }
 

@@ -62,9 +62,17 @@ class Machine {
   Random& random();
   const Settings& settings() const;
 
-  // Charges the virtual clock for `units` of a cost, then lets the machine run up to the new time:
-  // script commands fall due, the window handles its events and presents, the pace sleeps.
+  // Charges the virtual clock for `units` of a cost on the machine's processor, then lets the
+  // machine run up to the new time: script commands fall due, the window handles its events and
+  // presents, the pace sleeps.
   void charge(Cost cost, int64_t units = 1);
+  // The processor that runs the program, for the cost of all it does from now on; slow at start.
+  void set_processor(Processor processor);
+  Processor processor() const;
+  // Calls `watch` whenever the machine looks after script and window (at least once a virtual
+  // millisecond headless, once a display frame with a window): a benchmark times with it what
+  // the screen shows. An empty function: none.
+  void set_watch(std::function<void()> watch);
   // Lets `ns` of virtual time pass (tunes, waits), in steps so that due script commands run on time.
   void advance_ns(int64_t ns);
   // Lets time pass until the keyboard holds a key (or the script or window ends the program).

@@ -18,9 +18,7 @@ add_test(NAME vpc_demo_is_deterministic
           -DWORK=${CMAKE_CURRENT_BINARY_DIR}/demo_runs "-DEXPECTED=${VPC_DEMO_EXPECTED}"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/demo/determinism.cmake)
 
-if(TARGET platform_tests)
-  add_executable(vpc_test_child ${CMAKE_CURRENT_SOURCE_DIR}/tests/child/vpc_test_child.cpp)
-  target_link_libraries(vpc_test_child PRIVATE vpc project_warnings)
-  add_dependencies(platform_tests vpc_test_child)
-  target_compile_definitions(platform_tests PRIVATE VPC_TEST_CHILD="$<TARGET_FILE:vpc_test_child>")
-endif()
+add_executable(vpc_test_child ${CMAKE_CURRENT_SOURCE_DIR}/tests/child/vpc_test_child.cpp)
+target_link_libraries(vpc_test_child PRIVATE vpc project_warnings)
+add_dependencies(platform_tests vpc_test_child)
+target_compile_definitions(platform_tests PRIVATE VPC_TEST_CHILD="$<TARGET_FILE:vpc_test_child>")

@@ -14,6 +14,7 @@
 
 #include "platform/cp437.h"
 #include "platform/error.h"
+#include "platform/pace.h"
 
 namespace vpc {
 
@@ -78,6 +79,12 @@ std::string wait_key();   // wait for one key
 float timer();                 // seconds since midnight of the virtual clock
 std::string date();            // "MM-DD-YYYY"
 void busy_wait(long counts);   // a counting loop of the original program, as one charge of time
+// The processor the program runs on, slow until chosen: a program chooses at its start, and
+// again where it reads its processor choice anew between games.
+void run_on(Processor processor);
+// The work of a loop of the program's own that polls no key and calls nothing that charges
+// (a board filled cell by cell, a sort): `count` statements of one kind.
+void charge_work(Cost kind, long count);
 void pause_seconds(double seconds);  // lets that much virtual time pass
 void randomize(double seed);
 float rnd();                   // uniform in [0, 1)

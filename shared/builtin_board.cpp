@@ -1,22 +1,9 @@
 #include "shared/builtin_board.h"
 
 #include "platform/pc.h"
+#include "shared/loop_work.h"
 
 namespace shared {
-
-namespace {
-const std::string kEmptyCode;
-}
-
-const std::string& cell(const Board& board, int column, int row) {
-  if (column < 0 || column > kBoardColumns || row < 0 || row > kBoardRows) return kEmptyCode;
-  return board[column][row];
-}
-
-void set_cell(Board& board, int column, int row, std::string_view code) {
-  if (column < 0 || column > kBoardColumns || row < 0 || row > kBoardRows) return;
-  board[column][row] = std::string(code);
-}
 
 void LETTURA(BoardRows& BASE_s, Board& VAR_s, DirectionSteps& XX_f, DirectionSteps& YY_f,
              int16_t& /*UU_i*/, const Uniform& uniform) {
@@ -27,13 +14,7 @@ void LETTURA(BoardRows& BASE_s, Board& VAR_s, DirectionSteps& XX_f, DirectionSte
       code = BASE_s[y].substr(x - 1, 1);
       // One draw for every cell, walls and floor alike, so that a build always takes 6468.
       const int II_i = static_cast<int>(uniform() * 4.0f) + 1;
-      if (x > 97 && x < 196 && y > 1 && y < 33 && code == "1") {
-        if (II_i == 3) {
-          code = "A";
-        } else if (II_i == 4 && x > 150) {
-          code = "B";
-        }
-      }
+      vary_wall(code, x, y, II_i);
     }
   }
   for (int i = 1; i <= 8; ++i) XX_f[i] = kRowSteps[i - 1];
@@ -43,6 +24,7 @@ void LETTURA(BoardRows& BASE_s, Board& VAR_s, DirectionSteps& XX_f, DirectionSte
 void LETTURA(BoardRows& BASE_s, Board& VAR_s, DirectionSteps& XX_f, DirectionSteps& YY_f,
              int16_t& UU_i) {
   LETTURA(BASE_s, VAR_s, XX_f, YY_f, UU_i, [] { return vpc::rnd(); });
+  charge_board_fill(static_cast<long>(kBoardColumns) * kBoardRows);
 }
 
 }  // namespace shared

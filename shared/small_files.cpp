@@ -89,4 +89,6 @@ int16_t text_value(std::string_view text) { return vpc::cint(vpc::val(text)); }
 
 int16_t score_value(std::string_view score_text) { return text_value(score_text); }
 
+void run_on_machine_of(int16_t BEP2_i) { vpc::run_on(BEP2_i == 1 ? vpc::Processor::Fast : vpc::Processor::Slow); }
+
 }  // namespace shared

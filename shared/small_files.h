@@ -45,6 +45,9 @@ void write_processor_choice(int16_t PROC_i);
 // Edition 3.5's form: one quoted text; the reader takes one text item ("File not found" when missing).
 void write_processor_text(std::string_view PROCE_s);
 std::string read_processor_text();
+// The machine a game runs on follows its delay flag BEP2: the busy-waits that the flag 1 adds
+// were written for the fast machine; 0 (or any other value, which adds none) is the slow one.
+void run_on_machine_of(int16_t BEP2_i);
 
 // ---- "schemi.tip": selected board and highest unlocked board as number texts, then the theme ----
 

@@ -10,6 +10,7 @@
 #include "platform/error.h"
 #include "platform/machine.h"
 #include "platform/pc.h"
+#include "platform/tests/temp_dir_fixture.h"
 
 namespace bruvio35 {
 namespace {
@@ -19,9 +20,7 @@ namespace fs = std::filesystem;
 class EndOfGame : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "bruvio35_end_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
+    directory_ = vpc::testing::make_temporary_directory("bruvio35_end");
     previous_ = fs::current_path();
     for (const char* name : {"brpres.grf", "score.max"})
       fs::copy_file(fs::path(BRUVIO35_GAME_DIR) / name, directory_ / name);

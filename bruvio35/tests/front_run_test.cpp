@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/tests/headless_run.h"
+#include "platform/tests/temp_dir_fixture.h"
 
 namespace {
 
@@ -21,9 +22,7 @@ namespace fs = std::filesystem;
 class ProgramRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "bruvio35_run_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
+    directory_ = vpc::testing::make_temporary_directory("bruvio35_run");
     for (const auto& entry : fs::directory_iterator(BRUVIO35_GAME_DIR))
       fs::copy_file(entry.path(), directory_ / entry.path().filename());
   }

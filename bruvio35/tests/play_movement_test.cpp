@@ -161,12 +161,12 @@ TEST_F(Movement, ProbeRuleOverTheSixteenColours) {
   for (int colour = 0; colour < 16; ++colour) {
     vpc::pset(100, 100, colour);
     Probe probe{};
-    capture_probe(probe, 100, 100);
+    sample_probe(probe, 100, 100);
     EXPECT_EQ(probe_set(probe), (colour & 3) != 0) << colour;
     EXPECT_EQ(probe_set_high(probe), (colour & 12) != 0) << colour;
   }
   Probe off{};
-  capture_probe(off, 100, -2);
+  sample_probe(off, 100, -2);
   EXPECT_FALSE(probe_set(off));
 }
 

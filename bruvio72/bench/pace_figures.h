@@ -1,20 +1,44 @@
-// The two figures the pace table is calibrated on, measured with the game's own play on the
-// virtual clock: a pass of the play loop in which the hero steps (sound off, no window redraw)
-// and a full redraw of the play window.
+// The pace figures of the games, measured with their own procedures on the virtual clock: for
+// each program and the machine it runs on, the pass, the redraw, the key legend, the board load,
+// a block of the title animation, and the hero's steps with an arrow held and after its release.
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/pace.h"
 
 namespace bruvio72::bench {
 
 struct PaceFigures {
-  double step_pass_ms = 0;  // a pass with a move key: the step, its walk frame and the probes
-  double idle_pass_ms = 0;  // a pass without a key
-  double redraw_ms = 0;     // VISUALIZZA of the first page of board 1, the hero included
+  std::string program;     // "7.2", "3.5", "first, later build", "first, earlier build"
+  vpc::Processor processor = vpc::Processor::Slow;
+  double title_block_ms = 0;  // one block of the title animation
+  double legend_ms = 0;       // the key legend, from its drawing until the play screen clears it
+                              // (on the fast machine of 7.2: until the start prompt joins it)
+  double board_load_ms = 0;   // LETTURA
+  double step_pass_ms = 0;    // a pass with a move key: the step, its walk frame and the probes
+  double idle_pass_ms = 0;    // a pass without a key
+  double redraw_ms = 0;       // a full redraw of the play window, the hero included
+  int steps_held = 0;         // the hero's steps while an arrow is held 1.5 s
+  int steps_after = 0;        // his steps in the second after its release
 };
 
-// Plays board 1 of the game directory `dir` (its current directory for the run) on a headless
-// machine of its own: builds the play screen, then times the passes and a redraw.
-PaceFigures measure_pace_figures(const std::filesystem::path& dir);
+inline constexpr double kHoldMs = 1500;
+inline constexpr double kAfterReleaseMs = 1000;
+
+// Games directories: the built ones of the three editions (each the current directory in turn).
+struct GameDirectories {
+  std::filesystem::path ed72, ed35, first;
+};
+
+// Every program that plays, on each machine it runs on: 7.2 and 3.5 on both, the first
+// edition's later build on the fast one and its earlier build on the slow one.
+std::vector<PaceFigures> measure_pace_figures(const GameDirectories& dirs);
+// One of them.
+PaceFigures measure_72(const std::filesystem::path& dir, vpc::Processor processor);
+PaceFigures measure_35(const std::filesystem::path& dir, vpc::Processor processor);
+PaceFigures measure_first(const std::filesystem::path& dir, bool earlier_build);
 
 }  // namespace bruvio72::bench

@@ -1,38 +1,30 @@
-// Prints the pace figures of the play, measured in the game directory given as argument, or
-// in a temporary copy of the built game directory.
+// Prints the pace figures of the three editions' play on the two machines, measured in
+// temporary copies of the built game directories.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 
+#include "bruvio72/bench/pace_copies.h"
 #include "bruvio72/bench/pace_figures.h"
 
-int main(int argc, char** argv) {
-  namespace fs = std::filesystem;
+int main() {
   try {
-    fs::path dir;
-    bool temporary = false;
-    if (argc == 2) {
-      dir = argv[1];
-    } else {
-      const fs::path built = BRUVIO72_GAME_DIR;
-      if (!fs::exists(built / "schema.dt")) throw std::runtime_error("the game directory " + built.string() + " is not built");
-      std::string pattern = (fs::temp_directory_path() / "bruvio72_pace_XXXXXX").string();
-      if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
-      dir = pattern;
-      temporary = true;
-      fs::copy(built, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    }
-    const bruvio72::bench::PaceFigures f = bruvio72::bench::measure_pace_figures(dir);
-    if (temporary) fs::remove_all(dir);
-    std::printf("play-loop pass of edition 7.2 with a step, sound off: %.1f virtual ms (aim 15 to 25)\n",
-                f.step_pass_ms);
-    std::printf("full redraw of its play window:                      %.1f virtual ms (aim 150 to 400)\n",
-                f.redraw_ms);
-    std::printf("play-loop pass without a key:                        %.1f virtual ms\n", f.idle_pass_ms);
+    const bruvio72::bench::GameCopies copies;
+    const auto all = bruvio72::bench::measure_pace_figures(copies.dirs());
+    std::printf("virtual ms; steps with the right arrow held %.0f ms, then in the %.0f ms after its release\n",
+                bruvio72::bench::kHoldMs, bruvio72::bench::kAfterReleaseMs);
+    std::printf("%-22s %-5s %8s %8s %8s %8s %8s %8s %6s %6s\n", "program", "cpu", "pass", "idle", "redraw",
+                "legend", "load", "block", "held", "after");
+    for (const auto& f : all)
+      std::printf("%-22s %-5s %8.1f %8.1f %8.1f %8.0f %8.0f %8.2f %6d %6d\n", f.program.c_str(),
+                  std::string(vpc::processor_name(f.processor)).c_str(), f.step_pass_ms, f.idle_pass_ms,
+                  f.redraw_ms, f.legend_ms, f.board_load_ms, f.title_block_ms, f.steps_held, f.steps_after);
+    std::printf("aims: pass 15 to 25 on slow 7.2 and about as long on fast; redraw 150 to 400 on slow 7.2;\n"
+                "      legend 1.5 to 3 s on slow, about a third on fast; at most 1 step after release;\n"
+                "      steps while held within 20 %% of each other\n");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bruvio72_pace: %s\n", e.what());
     return 1;

@@ -209,8 +209,8 @@ TEST_F(Teleport, TouchedOnTheWay) {
     M.VAR_s[c.column][c.row] = c.code;
     g.VVV_s.clear();
     g.R_s = c.move;
-    g.GIG8_i[3] = 1;   // the right move's touch probe set
-    g.GIG10_i[3] = 1;  // the upward move's
+    set_probe(g.GIG8_i, true);   // the right move's touch probe set
+    set_probe(g.GIG10_i, true);  // the upward move's
     ASSERT_NO_THROW(step_move(g)) << c.code << " " << c.move;
     EXPECT_EQ(g.VVV_s, c.code) << c.code << " " << c.move;
     EXPECT_EQ(M.VAR_s[c.column][c.row], c.left) << c.code << " " << c.move;

@@ -19,15 +19,14 @@
 #include "platform/pc.h"
 #include "platform/screen.h"
 #include "platform/tests/screen_text.h"
+#include "platform/tests/temp_dir_fixture.h"
 
 namespace bruvio72::testing {
 
 class FrontScreens : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "front_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
+    directory_ = vpc::testing::make_temporary_directory("front");
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(directory_);
     M = Module72{};

@@ -22,9 +22,7 @@ class FrontRun : public ::testing::Test {
     const fs::path game = BRUVIO72_GAME_DIR;
     for (const char* needed : {"score.max", "brpres33.grf", "brgra.grh", "schema.dt", "schemac.grh"})
       if (!fs::exists(game / needed)) GTEST_SKIP() << "the game directory has no " << needed << " yet";
-    std::string pattern = (fs::temp_directory_path() / "front_run_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = vpc::testing::make_temporary_directory("front_run");
     ASSERT_TRUE(testing::make_player_copy(dir_, testing::Setup::Kept));
   }
   // The setup program runs first when it is in the game directory; Enter keeps the stored choice.

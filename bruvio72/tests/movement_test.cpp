@@ -84,7 +84,7 @@ TEST_F(Move, PageChanges) {
 TEST_F(Move, BlockedAtThePageEdgeStaysOnThePage) {
   M.J_i = 256;
   M.K_i = 16;
-  game().GIG4_i[3] = 0x80;
+  set_probe(game().GIG4_i, true);
   game().R_s = "M";
   EXPECT_EQ(step_move(game()), Flow::Go);
   EXPECT_EQ(M.J_i, 256);
@@ -116,7 +116,7 @@ TEST_F(Move, HooksOfTheCellAheadToTheRight) {
     M.K_i = 16;
     derive_hero_cell();  // cell (3, 2)
     M.VAR_s[4][2] = c.code;
-    game().GIG8_i[3] = c.touched ? 0x80 : 0;
+    set_probe(game().GIG8_i, c.touched);
     game().R_s = "M";
     EXPECT_EQ(step_move(game()), c.flow) << c.code;
     EXPECT_EQ(M.VAR_s[4][2], c.left_behind) << c.code;
@@ -135,7 +135,7 @@ TEST_F(Move, ExitOnlyToTheRight) {
     M.K_i = 32;
     derive_hero_cell();
     M.VAR_s[M.JJ_i + offset.first][M.KK_i + offset.second] = "U";
-    game().GIG6_i[3] = game().GIG12_i[3] = game().GIG10_i[3] = 0x80;
+    for (Probe* p : {&game().GIG6_i, &game().GIG12_i, &game().GIG10_i}) set_probe(*p, true);
     game().R_s = key;
     EXPECT_NE(step_move(game()), Flow::Leave) << key;
   }
@@ -148,7 +148,7 @@ TEST_F(Move, RandomTeleportAboveTheWindowIsTakenWithoutAnErase) {
   M.HH_i = 11;
   derive_hero_cell();  // the top row of the window
   M.VAR_s[M.JJ_i][M.KK_i - 1] = "t";
-  game().GIG10_i[3] = 0x80;
+  set_probe(game().GIG10_i, true);
   game().R_s = "H";
   EXPECT_EQ(step_move(game()), Flow::PageChange);
   EXPECT_EQ(game().VVV_s, "t");

@@ -1,30 +1,128 @@
-// The pace of the play on the slow setting, measured on the virtual clock with the game's own
-// pass and window redraw on board 1, in a copy of the built game directory.
+// The pace the players feel, measured on the virtual clock with the games' own procedures in
+// copies of the built game directories: every program that plays, on each machine it runs on.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "bruvio72/bench/pace_copies.h"
 #include "bruvio72/bench/pace_figures.h"
+#include "bruvio72/tests/program_run.h"
+#include "platform/tests/temp_dir_fixture.h"
 
 namespace bruvio72 {
 namespace {
 
-TEST(Pace, PassAndRedrawOfThePlayOnTheSlowSetting) {
-  const std::filesystem::path built = BRUVIO72_GAME_DIR;
-  if (!std::filesystem::exists(built / "schema.dt")) GTEST_SKIP() << "the game directory is not built";
-  std::string pattern = (std::filesystem::temp_directory_path() / "bruvio72_pace_XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const std::filesystem::path copy = pattern;
-  std::filesystem::copy(built, copy, std::filesystem::copy_options::recursive |
-                                         std::filesystem::copy_options::overwrite_existing);
-  const bench::PaceFigures figures = bench::measure_pace_figures(copy);
-  std::filesystem::remove_all(copy);
-  EXPECT_GE(figures.step_pass_ms, 15.0);
-  EXPECT_LE(figures.step_pass_ms, 25.0);
-  EXPECT_GE(figures.redraw_ms, 150.0);
-  EXPECT_LE(figures.redraw_ms, 400.0);
+using bench::PaceFigures;
+using vpc::Processor;
+
+std::string name_of(const PaceFigures& f) {
+  return f.program + " on the " + std::string(vpc::processor_name(f.processor)) + " machine";
+}
+
+class Pace : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!bench::GameCopies::built()) return;
+    const bench::GameCopies copies;
+    figures_ = new std::vector<PaceFigures>(bench::measure_pace_figures(copies.dirs()));
+  }
+  static void TearDownTestSuite() {
+    delete figures_;
+    figures_ = nullptr;
+  }
+  void SetUp() override {
+    if (figures_ == nullptr) GTEST_SKIP() << "the game directories are not built";
+  }
+  static const std::vector<PaceFigures>& all() { return *figures_; }
+  static const PaceFigures& of(const std::string& program, Processor processor) {
+    for (const PaceFigures& f : all())
+      if (f.program == program && f.processor == processor) return f;
+    throw std::logic_error("no figures of " + program);
+  }
+
+ private:
+  static inline std::vector<PaceFigures>* figures_ = nullptr;
+};
+
+TEST_F(Pace, PassAndRedrawOfEdition72OnTheSlowMachine) {
+  const PaceFigures& f = of("7.2", Processor::Slow);
+  EXPECT_GE(f.step_pass_ms, 15.0);
+  EXPECT_LE(f.step_pass_ms, 25.0);
+  EXPECT_GE(f.redraw_ms, 150.0);
+  EXPECT_LE(f.redraw_ms, 400.0);
+}
+
+// On the fast machine the busy-wait of every pass brings the pass back to the slow machine's.
+TEST_F(Pace, APassWithItsBusyWaitOnTheFastMachineTakesAboutASlowPass) {
+  for (const char* program : {"7.2", "3.5"}) {
+    const double slow = of(program, Processor::Slow).step_pass_ms;
+    const double fast = of(program, Processor::Fast).step_pass_ms;
+    EXPECT_GE(fast, slow * 0.8) << program;
+    EXPECT_LE(fast, slow * 1.5) << program;
+  }
+}
+
+// The legend stands while the board loads: long enough to be read on the slow machine, about a
+// third of that on the fast one (where edition 7.2's start prompt joins it).
+TEST_F(Pace, TheKeyLegendCanBeRead) {
+  for (const PaceFigures& f : all()) {
+    if (f.processor == Processor::Slow) {
+      EXPECT_GE(f.legend_ms, 1500.0) << name_of(f);
+      EXPECT_LE(f.legend_ms, 3000.0) << name_of(f);
+    } else {
+      EXPECT_GE(f.legend_ms, 300.0) << name_of(f);
+      EXPECT_LE(f.legend_ms, 1000.0) << name_of(f);
+    }
+  }
+}
+
+// A held arrow walks the hero about as fast everywhere, and he stops when it is let go: the
+// key buffer never fills with repeats that drain after the release.
+TEST_F(Pace, AHeldArrowWalksAlikeEverywhereAndStopsOnRelease) {
+  const auto [fewest, most] = std::minmax_element(all().begin(), all().end(), [](const auto& a, const auto& b) {
+    return a.steps_held < b.steps_held;
+  });
+  EXPECT_GE(fewest->steps_held, 20) << name_of(*fewest);
+  EXPECT_LE(most->steps_held, fewest->steps_held * 1.2) << name_of(*most) << " against " << name_of(*fewest);
+  for (const PaceFigures& f : all()) EXPECT_LE(f.steps_after, 1) << name_of(f);
+}
+
+// The program as a player runs it, from the title into board 1 with the stored processor choice:
+// on the slow machine the legend and "Attendere prego..." still stand 1.5 s after they appear and
+// the play screen follows within 3 s; on the fast one the start prompt joins the legend within
+// a second, without "Attendere prego...".
+TEST(PaceOfTheLegend, AsAPlayerSeesItOnEachMachine) {
+  namespace fs = std::filesystem;
+  if (!fs::exists(fs::path(BRUVIO72_GAME_DIR) / "schemac.grh")) GTEST_SKIP() << "the game directory is not built";
+  const std::string to_the_legend =
+      "until-text \"Premi un tasto...\"\nkey Space\nuntil-text \"Schema:\"\nwait 3000\nkey Enter\n";
+  struct Case {
+    const char* choice;
+    std::string script;
+  };
+  const Case cases[] = {
+      {"0", to_the_legend + "until-text \"Attendere prego...\"\nwait 1500\ntext late.txt\nshot late.png\n"
+                            "wait 1500\ntext after.txt\n"},
+      {"1", to_the_legend + "until-text \"=Movimento Bruvio\"\nuntil-text \"Premi un tasto per iniziare:\" 1000\n"
+                            "text late.txt\nshot late.png\nkey Space\nuntil-text \"Energia:\" 3000\ntext after.txt\n"},
+  };
+  for (const Case& c : cases) {
+    const fs::path dir = vpc::testing::make_temporary_directory("pace_legend");
+    ASSERT_TRUE(testing::make_player_copy(dir));
+    std::ofstream(dir / "proce.tip", std::ios::binary) << c.choice << "\r\n";
+    std::ofstream(dir / "run.script") << c.script;
+    const testing::RunResult run = testing::run_headless(BRUVIO72_PROGRAM, dir, "run.script");
+    EXPECT_EQ(run.status, 0) << "choice " << c.choice << ": " << run.error_output;
+    const std::string late = testing::file_bytes(dir / "late.txt"), after = testing::file_bytes(dir / "after.txt");
+    EXPECT_NE(late.find("=Movimento Bruvio"), std::string::npos) << "choice " << c.choice << "\n" << late;
+    EXPECT_EQ(late.find(c.choice[0] == '0' ? "Premi un tasto" : "Attendere prego..."), std::string::npos) << late;
+    EXPECT_NE(after.find("Energia:"), std::string::npos) << "choice " << c.choice << "\n" << after;
+    EXPECT_EQ(after.find("=Movimento Bruvio"), std::string::npos) << "choice " << c.choice << "\n" << after;
+    fs::remove_all(dir);
+  }
 }
 
 }  // namespace

@@ -4,42 +4,30 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bruvio72/board.h"
 #include "bruvio72/gioco.h"
 #include "bruvio72/procedures.h"
 #include "platform/pc.h"
+#include "platform/picture.h"
 #include "platform/tests/temp_dir_fixture.h"
 
 namespace bruvio72::testing {
 
 // The bytes of a picture file holding a solid block of one colour of the 16-colour modes.
 inline std::string solid_picture(int width, int height, int colour) {
-  const int row_bytes = (width + 7) / 8;
-  std::string block;
-  auto word = [&](int value) {
-    block += static_cast<char>(value & 0xFF);
-    block += static_cast<char>((value >> 8) & 0xFF);
-  };
-  word(width);
-  word(height);
-  for (int y = 0; y < height; ++y)
-    for (int plane = 0; plane < 4; ++plane)
-      for (int b = 0; b < row_bytes; ++b) {
-        int bits = (colour >> plane) & 1 ? 0xFF : 0;
-        const int last_pixels = width - 8 * b;
-        if (last_pixels < 8) bits &= 0xFF << (8 - last_pixels);
-        block += static_cast<char>(bits);
-      }
-  std::string file;
-  file += static_cast<char>(0xFD);
-  file += std::string(4, '\0');
-  file += static_cast<char>(block.size() & 0xFF);
-  file += static_cast<char>((block.size() >> 8) & 0xFF);
-  return file + block;
+  const std::vector<uint8_t> colours(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                                     static_cast<uint8_t>(colour));
+  constexpr vpc::BlockFormat kFormat = vpc::BlockFormat::sixteen_colours();
+  const std::vector<uint8_t> block = vpc::bytes_from_words(vpc::encode_block(width, height, kFormat, colours.data()),
+                                                           kFormat.block_bytes(width, height));
+  const std::vector<uint8_t> file = vpc::memory_image_file(block);
+  return {file.begin(), file.end()};
 }
 
 class PlayTest : public vpc::testing::InTemporaryDirectory {

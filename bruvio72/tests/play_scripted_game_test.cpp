@@ -28,9 +28,7 @@ class ScriptedGameOnBoard1 : public ::testing::Test {
   }
   // A fresh player's copy with `cells` put into board 1.
   fs::path prepared_copy(std::initializer_list<Cell> cells) {
-    std::string pattern = (fs::temp_directory_path() / "scripted_game_XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) return {};
-    const fs::path dir = dirs_.emplace_back(pattern);
+    const fs::path dir = dirs_.emplace_back(vpc::testing::make_temporary_directory("scripted_game"));
     if (!testing::make_player_copy(dir)) return {};
     testing::set_cells(dir / "schema.dt", cells);
     return dir;

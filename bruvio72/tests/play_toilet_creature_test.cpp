@@ -16,7 +16,7 @@ class Toilet : public testing::NeedsTest {
     M.K_i = 16;
     derive_hero_cell();  // cell (3, 2); the toilet stands to the right, at (4, 2)
     M.VAR_s[4][2] = "6";
-    game().GIG8_i[3] = 1;  // the toilet is seen
+    set_probe(game().GIG8_i, true);  // the toilet is seen
     game().PARO_s = "Stitico !! Mangia frutta o verdura!!!                 ";
     M.CONTOG_i = 5;
   }
@@ -54,7 +54,7 @@ TEST_F(Toilet, UsedWhenTheBowelsAreReady) {
   EXPECT_EQ(g.STIT_i, 0);
   EXPECT_EQ(g.LG_i, 0);
   EXPECT_EQ(M.CONTOG_i, 4);
-  EXPECT_EQ(g.GIG8_i[3], 0);  // the move is no longer stopped by it
+  EXPECT_FALSE(probe_set(g.GIG8_i));  // the move is no longer stopped by it
   EXPECT_EQ(text_at(13, 43, 3), "   ");
   EXPECT_EQ(text_at(15, 55, 6), "0 kg  ");
 }
@@ -91,8 +91,9 @@ TEST_F(Toilet, RefusalByDirection) {
     Gioco& g = game();
     M.VAR_s[4][2] = " ";
     M.VAR_s[3 + c.dx][2 + c.dy] = "6";
-    g.GIG8_i[3] = g.GIG6_i[3] = g.GIG12_i[3] = 1;
-    g.GIG10_i[4] = g.GIG29_i[4] = 1;  // the up move reads the high colour bits
+    for (Probe* p : {&g.GIG8_i, &g.GIG6_i, &g.GIG12_i}) set_probe(*p, true);
+    // The up move reads the high colour bits.
+    for (Probe* p : {&g.GIG10_i, &g.GIG29_i}) shared::set_probe_high(*p, true);
     g.MANG_i = 3;
     toilet_hooks(g, c.dx, c.dy);
     EXPECT_EQ(g.GOL_i, 1) << c.dx << "," << c.dy;

@@ -18,6 +18,7 @@
 
 #include "platform/picture.h"
 #include "platform/tests/headless_run.h"
+#include "platform/tests/temp_dir_fixture.h"
 
 namespace bruvio72::testing {
 
@@ -88,9 +89,7 @@ inline std::string file_bytes(const std::filesystem::path& file) { return vpc::t
 // the processor setup (its menu is tested on its own) and without the files a game leaves.
 inline std::filesystem::path fresh_game_copy(const std::filesystem::path& game_dir, const std::string& name) {
   namespace fs = std::filesystem;
-  std::string pattern = (fs::temp_directory_path() / (name + "_XXXXXX")).string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary directory");
-  const fs::path directory = pattern;
+  const fs::path directory = vpc::testing::make_temporary_directory(name);
   fs::copy(game_dir, directory, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   for (const char* name_left : {"ritmo2", "rese.tmp", "schemi.tip"}) fs::remove(directory / name_left);
   return directory;

@@ -107,9 +107,16 @@ TEST(ScriptedSave, SavesQuitsResumesFromTheMenuAndPlaysOn) {
 
   // The resume stands where the save stood, and the game goes on from there.
   const std::string at_save = read_file(first / "saved.txt"), resumed = read_file(first / "resumed.txt");
-  for (const char* panel : {"Schema: 1 ", "Energia:150 Cal.", "Riempimento:0 Kg"}) {
-    EXPECT_NE(at_save.find(panel), std::string::npos) << panel;
-    EXPECT_NE(resumed.find(panel), std::string::npos) << panel;
+  // The panel's lines of the board, the energy and the stomach, each with its value.
+  auto panel_line = [](const std::string& screen, const char* label) {
+    const std::size_t at = screen.find(label);
+    if (at == std::string::npos) return std::string();
+    const std::size_t start = screen.rfind('\n', at) + 1;
+    return screen.substr(start, screen.find('\n', at) - start);
+  };
+  for (const char* label : {"Schema: 1 ", "Energia:", "Riempimento:"}) {
+    EXPECT_NE(panel_line(at_save, label), "") << label;
+    EXPECT_EQ(panel_line(resumed, label), panel_line(at_save, label)) << label;
   }
   EXPECT_NE(read_file(first / "played_on.txt"), resumed);
   EXPECT_EQ(read_file(first / "salva1.dt"), saved) << "playing on saves nothing";

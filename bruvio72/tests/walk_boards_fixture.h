@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/tests/temp_dir_fixture.h"
+
 namespace bruvio72::walk {
 
 template <class Base = ::testing::Test>
@@ -15,9 +17,8 @@ class InGameDirCopy : public Base {
  protected:
   static void SetUpTestSuite() {
     namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "walk_boards_XXXXXX").string();
-    if (!fs::exists(fs::path(BRUVIO72_GAME_DIR) / "schema.dt") || ::mkdtemp(pattern.data()) == nullptr) return;
-    game_dir_ = pattern;
+    if (!fs::exists(fs::path(BRUVIO72_GAME_DIR) / "schema.dt")) return;
+    game_dir_ = vpc::testing::make_temporary_directory("walk_boards");
     fs::copy(BRUVIO72_GAME_DIR, game_dir_, fs::copy_options::recursive);
     for (const char* fresh : {"ritmo2", "rese.tmp", "schemi.tip"}) fs::remove(game_dir_ / fresh);
   }

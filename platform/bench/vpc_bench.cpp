@@ -39,9 +39,11 @@ double cpu_seconds() {
 }
 
 void print_pace_table() {
-  std::printf("pace table (virtual ns per unit):\n");
+  std::printf("%-32s %12s %12s\n", "pace table (virtual ns per unit):", "slow", "fast");
   for (Cost cost : kAllCosts)
-    std::printf("  %-14s %12lld\n", std::string(cost_name(cost)).c_str(), static_cast<long long>(cost_ns(cost)));
+    std::printf("  %-30s %12lld %12lld\n", std::string(cost_name(cost)).c_str(),
+                static_cast<long long>(cost_ns(cost, Processor::Slow)),
+                static_cast<long long>(cost_ns(cost, Processor::Fast)));
 }
 
 // Runs PROGRAM of DIR headless with SCRIPT, as a child of a machine of this process, which the

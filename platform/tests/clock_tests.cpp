@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/clock.h"
 #include "platform/machine.h"
 #include "platform/pc.h"
@@ -69,10 +71,28 @@ TEST(ClockFacade, BusyWaitIsOneChargeOfItsCounts) {
   settings.headless = true;
   settings.clock_start = "2024-01-01 08:00:00";
   Machine machine(settings);
-  for (long counts : {0L, 1L, 40'000L}) {
-    const int64_t before = machine.clock().now_ns();
-    busy_wait(counts);
-    EXPECT_EQ(machine.clock().now_ns() - before, counts * cost_ns(Cost::BusyWaitCount)) << counts;
+  for (Processor processor : kAllProcessors) {
+    run_on(processor);
+    for (long counts : {0L, 1L, 40'000L}) {
+      const int64_t before = machine.clock().now_ns();
+      busy_wait(counts);
+      EXPECT_EQ(machine.clock().now_ns() - before, counts * cost_ns(Cost::BusyWaitCount, processor)) << counts;
+    }
+  }
+}
+
+TEST(ClockFacade, WorkOfALoopIsChargedOnTheChosenProcessor) {
+  Settings settings;
+  settings.headless = true;
+  settings.clock_start = "2024-01-01 08:00:00";
+  Machine machine(settings);
+  for (Processor processor : kAllProcessors) {
+    run_on(processor);
+    for (long count : {-3L, 0L, 6'468L}) {
+      const int64_t before = machine.clock().now_ns();
+      charge_work(Cost::RealOp, count);
+      EXPECT_EQ(machine.clock().now_ns() - before, std::max(count, 0L) * cost_ns(Cost::RealOp, processor)) << count;
+    }
   }
 }
 

@@ -87,15 +87,30 @@ TEST(MachineScript, TextCommandWritesTheGridFile) {
   EXPECT_TRUE(std::filesystem::exists("grid.txt"));
 }
 
-TEST(MachineCharge, ChargesComeFromThePaceTable) {
+TEST(MachineCharge, ChargesComeFromThePaceTableOfTheChosenProcessor) {
   Machine machine(headless_with_script(""));
-  for (Cost cost : kAllCosts) {
-    for (int64_t units : {0, 1, 1000}) {
-      const int64_t before = machine.clock().now_ns();
-      machine.charge(cost, units);
-      EXPECT_EQ(machine.clock().now_ns() - before, units * cost_ns(cost)) << cost_name(cost);
+  EXPECT_EQ(machine.processor(), Processor::Slow);
+  for (Processor processor : kAllProcessors) {
+    machine.set_processor(processor);
+    for (Cost cost : kAllCosts) {
+      for (int64_t units : {0, 1, 1000}) {
+        const int64_t before = machine.clock().now_ns();
+        machine.charge(cost, units);
+        EXPECT_EQ(machine.clock().now_ns() - before, units * cost_ns(cost, processor))
+            << cost_name(cost) << " " << processor_name(processor);
+      }
     }
   }
+}
+
+// The fast machine is the one the busy-waits were written for: every statement is cheaper
+// there, and the 40,000 counts of a play pass take about 20 ms.
+TEST(MachineCharge, TheFastMachineIsFasterAtEverything) {
+  for (Cost cost : kAllCosts)
+    EXPECT_LT(cost_ns(cost, Processor::Fast), cost_ns(cost, Processor::Slow)) << cost_name(cost);
+  const int64_t pass_wait_ns = 40'000 * cost_ns(Cost::BusyWaitCount, Processor::Fast);
+  EXPECT_GE(pass_wait_ns, 15'000'000);
+  EXPECT_LE(pass_wait_ns, 25'000'000);
 }
 
 TEST(MachineSettings, FromTheEnvironment) {

@@ -176,7 +176,7 @@ TEST(RunAndWait, AMissingProgramIsNoError) {
   const int64_t before = run.machine->clock().now_ns();
   EXPECT_NO_THROW(run_and_wait("nothere.exe"));
   EXPECT_NO_THROW(run_and_wait(""));
-  EXPECT_EQ(run.machine->clock().now_ns() - before, 2 * cost_ns(Cost::ProgramStart));
+  EXPECT_EQ(run.machine->clock().now_ns() - before, 2 * cost_ns(Cost::ProgramStart, Processor::Slow));
 }
 
 TEST(ReplaceProgram, AReplacedChildHandsOverThroughItsReplacement) {

@@ -1,5 +1,5 @@
-// Tests that touch files run in a fresh temporary directory as the current directory, with a
-// headless machine to charge the clock.
+// Tests that touch files run in a fresh temporary directory: made here, and for the tests of
+// the machine's own files also the current directory, with a headless machine to charge the clock.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,13 @@
 #include "platform/machine.h"
 
 namespace vpc::testing {
+
+// A new empty directory under the system's temporary directory, its name beginning with `name`.
+inline std::filesystem::path make_temporary_directory(const std::string& name) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (name + "_XXXXXX")).string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory " + pattern);
+  return pattern;
+}
 
 inline Settings headless_settings() {
   Settings settings;
@@ -27,9 +35,7 @@ class InTemporaryDirectory : public ::testing::Test {
   void SetUp() override {
     // A table test that starts each case afresh calls SetUp again: the last case's directory goes.
     if (!directory_.empty()) InTemporaryDirectory::TearDown();
-    std::string pattern = (std::filesystem::temp_directory_path() / "vpc_files_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
+    directory_ = make_temporary_directory("vpc_files");
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(directory_);
   }
