@@ -169,7 +169,9 @@ class Watcher {
       XEvent event;
       XNextEvent(display_, &event);
       const double at = now_s();
-      if (event.type == CreateNotify) {
+      if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(display_)) {
+        shown_ = event.xmap.window;  // the window the keys go to
+      } else if (event.type == CreateNotify) {
         watch(event.xcreatewindow.window);
       } else if (event.type == DestroyNotify) {
         watched_.erase(event.xdestroywindow.window);  // its id may come again for another window
@@ -189,6 +191,8 @@ class Watcher {
     const KeySym sym = XStringToKeysym(key.c_str());
     const KeyCode code = XKeysymToKeycode(display_, sym);
     if (code == 0) usage(("no key " + key).c_str());
+    // No window manager gives the focus: the program's window takes it for its keys.
+    if (down && shown_ != 0) XSetInputFocus(display_, shown_, RevertToPointerRoot, CurrentTime);
     XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
     XFlush(display_);
   }
@@ -210,6 +214,7 @@ class Watcher {
   Display* display_;
   int damage_event_ = 0;
   std::set<Window> watched_;
+  Window shown_ = 0;  // the last window shown on the screen
 };
 
 // Errors for windows that vanished between their creation and our look at them.

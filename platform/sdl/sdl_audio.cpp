@@ -46,23 +46,16 @@ void tell_sound_off(const char* why) {
 
 class SdlAudioSink final : public AudioSink {
  public:
-  SdlAudioSink() {
-    silence_alsa();
-    keep_default_signals();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      tell_sound_off(SDL_GetError());
-      return;
-    }
-    subsystem_ = true;
-    open_device();
-    if (device_ == 0) tell_sound_off(SDL_GetError());
-  }
+  // The device opens with the first tone: opening it takes longer than the first picture, which
+  // is not to wait for it (a program may never sound at all).
+  SdlAudioSink() = default;
   ~SdlAudioSink() override {
     close_device();
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   void tone(int64_t start_ns, int64_t duration_ns, double frequency_hz) override {
+    if (!tried_) open_first();
     std::lock_guard lock(mutex_);
     anchor(start_ns);
     synth_.add_tone(sample_at(start_ns), sample_at(start_ns + duration_ns), frequency_hz);
@@ -101,6 +94,19 @@ class SdlAudioSink final : public AudioSink {
   }
 
  private:
+  void open_first() {
+    tried_ = true;
+    if (closed_) return;
+    silence_alsa();
+    keep_default_signals();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      tell_sound_off(SDL_GetError());
+      return;
+    }
+    subsystem_ = true;
+    open_device();
+    if (device_ == 0) tell_sound_off(SDL_GetError());
+  }
   void open_device() {
     SDL_AudioSpec want{};
     want.freq = kSampleRate;
@@ -147,6 +153,7 @@ class SdlAudioSink final : public AudioSink {
   std::mutex mutex_;
   SpeakerSynth synth_;
   SDL_AudioDeviceID device_ = 0;
+  bool tried_ = false;  // the device was opened (or could not be)
   bool subsystem_ = false;
   bool closed_ = false;
   bool anchored_ = false;
