@@ -4,5 +4,5 @@
 
 int main() {
   bruvio::set_build(bruvio::Build::Later);
-  return vpc::run_program("bruvio", [] { bruvio::BRUVIO(); });
+  return vpc::run_program("bruvio", "Bruvio", [] { bruvio::BRUVIO(); });
 }

@@ -3,7 +3,7 @@
 #include "platform/machine.h"
 
 int main() {
-  return vpc::run_program("ritmo2", [] {
+  return vpc::run_program("ritmo2", "Bruvio 7.2 - Processore", [] {
     ritmo2::Module m;
     ritmo2::RITMO2(m);
   });

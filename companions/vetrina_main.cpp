@@ -3,7 +3,7 @@
 #include "platform/machine.h"
 
 int main() {
-  return vpc::run_program("vetrina", [] {
+  return vpc::run_program("vetrina", "Bruvio", [] {
     vetrina::Module m;
     vetrina::VETRINA(m);
   });

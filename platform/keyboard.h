@@ -38,6 +38,7 @@ class Keyboard : public KeyReceiver {
   bool has_key();
   std::string read();  // the oldest key, or "" when the buffer is empty
   std::vector<std::string> pending() const;
+  bool keys_waiting() const override { return !buffer_.empty(); }
   void clear();        // drops the buffer and any held key
 
  private:

@@ -21,7 +21,8 @@
 namespace vpc {
 namespace {
 
-// The machine looks after script, window and key repeat at least this often in virtual time;
+// The machine looks after script and key repeat at least this often in virtual time (a window
+// sets its own period);
 // between these checks a charge is one addition and one comparison.
 constexpr int64_t kCheckPeriodNs = 1'000'000;
 // Blinking text: visible for one half of the period, hidden for the other.
@@ -76,6 +77,10 @@ struct Machine::Impl final : ScriptHost {
   }
 
   void check();
+  // Grows whenever the picture shown changes: what is drawn, and the phase of blinking text.
+  uint64_t frame_version() const {
+    return screen.changes() * 2 + static_cast<uint64_t>((clock.now_ns() / kBlinkHalfPeriodNs) % 2);
+  }
   [[noreturn]] void end_run(int status, const std::string& message);
   void open_speaker();
   void close_speaker();
@@ -169,13 +174,13 @@ void Machine::Impl::check() {
     try {
       backend = make_window_backend(settings);
     } catch (const std::exception& e) {
-      end_run(kStatusSetupError, std::string("cannot open the window (") + e.what() +
-                                     "); VPC_VIDEO=headless runs without one");
+      end_run(kStatusSetupError,
+              std::string("cannot open the window: ") + e.what() + "; VPC_VIDEO=headless runs without one");
     }
   }
-  if (backend && !backend->sync(now, render, keyboard)) end_run(0, "");
+  if (backend && !backend->sync(now, frame_version(), render, keyboard)) end_run(0, "");
   if (watch) watch();
-  int64_t next = now + kCheckPeriodNs;
+  int64_t next = now + (backend ? backend->sync_period_ns() : kCheckPeriodNs);
   if (script) next = std::min(next, script->next_deadline_ns());
   next = std::min(next, keyboard.next_repeat_ns());
   next_check_ns = std::max(next, clock.now_ns() + 1);

@@ -29,6 +29,7 @@ struct Settings {
   std::string audio;         // "sdl", "none", "wav:FILE"
   int scale = 0;             // 0: chosen from the display
   bool fullscreen = false;
+  std::string title;         // the window's: the name of the program the player runs
   std::optional<HandOff> hand_off;  // set when another program started this one
   // Throws SetupError for a setting it cannot use.
   static Settings from_environment();
@@ -69,7 +70,8 @@ class Machine {
   void set_processor(Processor processor);
   Processor processor() const;
   // Calls `watch` whenever the machine looks after script and window (at least once a virtual
-  // millisecond): a benchmark times with it what the screen shows. An empty function: none.
+  // millisecond headless, once a display frame with a window): a benchmark times with it what
+  // the screen shows. An empty function: none.
   void set_watch(std::function<void()> watch);
   // Lets `ns` of virtual time pass (tunes, waits), in steps so that due script commands run on time.
   void advance_ns(int64_t ns);
@@ -104,6 +106,7 @@ class Machine {
 
 // Runs a program's body on a machine set up from the environment. A RuntimeError is shown in
 // text mode and on standard error and gives status 1; a ProgramEnd gives its status.
-int run_program(std::string_view program_name, const std::function<void()>& body);
+// `title` names the program in its window's title bar.
+int run_program(std::string_view program_name, std::string_view title, const std::function<void()>& body);
 
 }  // namespace vpc

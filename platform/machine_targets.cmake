@@ -1,6 +1,12 @@
 # The machine's own programs: the benchmark, the demonstration and the child program of the tests.
 add_executable(vpc_bench ${CMAKE_CURRENT_SOURCE_DIR}/bench/vpc_bench.cpp)
 target_link_libraries(vpc_bench PRIVATE vpc project_warnings)
+# Watches a program's window from outside, through the X server (scripts/window_bench.sh).
+pkg_check_modules(XBENCH IMPORTED_TARGET x11 xtst xdamage)
+if(XBENCH_FOUND)
+  add_executable(window_bench ${CMAKE_CURRENT_SOURCE_DIR}/bench/window_bench.cpp)
+  target_link_libraries(window_bench PRIVATE PkgConfig::XBENCH project_warnings)
+endif()
 
 add_executable(vpc_demo ${CMAKE_CURRENT_SOURCE_DIR}/demo/vpc_demo.cpp)
 target_link_libraries(vpc_demo PRIVATE vpc project_warnings)

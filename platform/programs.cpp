@@ -1,10 +1,11 @@
 #include "platform/programs.h"
 
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -75,6 +76,19 @@ std::filesystem::path hand_back_directory() {
   return pattern;
 }
 
+// Starts the program as a child that ends when this process ends, however it ends (a child left
+// behind would keep its window on the screen with nobody waiting for it). 0 when it cannot start.
+pid_t start_child_process(ExecVectors& v) {
+  const pid_t parent = ::getpid();
+  const pid_t child = ::fork();
+  if (child != 0) return child < 0 ? 0 : child;
+  // In the child: only calls that are safe between fork and exec.
+  ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (::getppid() != parent) ::_exit(127);  // the parent ended before the line above
+  ::execve(v.argv[0], v.argv.data(), v.env.data());
+  ::_exit(127);
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> find_program(std::string_view dos_name) {
@@ -100,8 +114,7 @@ void run_and_wait(std::string_view dos_command) {
   hand_off.hand_back_file = hand_back_file.string();
   ExecVectors v = exec_vectors(*program, words, hand_off);
   std::fflush(nullptr);
-  pid_t child = 0;
-  if (::posix_spawn(&child, v.argv[0], nullptr, nullptr, v.argv.data(), v.env.data()) == 0) {
+  if (const pid_t child = start_child_process(v); child != 0) {
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }

@@ -29,11 +29,13 @@ void show_error(Machine& machine, const char* message) {
 
 }  // namespace
 
-int run_program(std::string_view program_name, const std::function<void()>& body) {
+int run_program(std::string_view program_name, std::string_view title, const std::function<void()>& body) {
   const std::string name(program_name);
   std::unique_ptr<Machine> machine;
   try {
-    machine = std::make_unique<Machine>(Settings::from_environment());
+    Settings settings = Settings::from_environment();
+    settings.title = title;
+    machine = std::make_unique<Machine>(settings);
   } catch (const SetupError& e) {
     std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
     return kStatusSetupError;

@@ -1,5 +1,7 @@
-// Prints the figures of the virtual PC: the pace table, the headless speed, and with
-// --window SECONDS the processor share of a paced window run (run it under Xvfb).
+// Prints the figures of the virtual PC: the pace table, the headless speed of a real game
+// script (with --game DIR PROGRAM SCRIPT) and of a statement mix, and with --window SECONDS the
+// processor share of a paced window run (run it under Xvfb). The window's own figures come from
+// scripts/window_bench.sh.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -14,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "platform/pc.h"
 #include "platform/screen.h"
 
 namespace {
@@ -43,6 +46,33 @@ void print_pace_table() {
                 static_cast<long long>(cost_ns(cost, Processor::Fast)));
 }
 
+// Runs PROGRAM of DIR headless with SCRIPT, as a child of a machine of this process, which the
+// child hands its virtual clock back to at its end.
+void game_speed(const std::filesystem::path& dir, const std::string& program, const std::filesystem::path& script) {
+  const std::filesystem::path script_path = std::filesystem::absolute(script);
+  std::filesystem::current_path(dir);
+  // The child reads its settings from the environment.
+  ::setenv("VPC_VIDEO", "headless", 1);
+  ::setenv("VPC_AUDIO", "none", 1);
+  ::setenv("VPC_SCRIPT", script_path.c_str(), 1);
+  Settings settings;
+  settings.headless = true;
+  settings.audio = "none";
+  settings.clock_start = "2024-01-01 00:00:00";
+  settings.script_path = script_path.string();
+  Machine machine(settings);
+  const int64_t start_ns = machine.clock().now_ns();
+  const auto host_start = std::chrono::steady_clock::now();
+  try {
+    run_and_wait(program);
+  } catch (const ProgramEnd&) {
+  }
+  const double host = std::chrono::duration<double>(std::chrono::steady_clock::now() - host_start).count();
+  const double virtual_seconds = static_cast<double>(machine.clock().now_ns() - start_ns) / 1e9;
+  std::printf("headless speed of %s with %s: %.1f virtual s in %.3f host s = %.0f virtual s per host s\n",
+              program.c_str(), script_path.filename().c_str(), virtual_seconds, host, virtual_seconds / host);
+}
+
 void headless_speed() {
   const std::filesystem::path script = std::filesystem::temp_directory_path() / "vpc_bench.script";
   std::ofstream(script) << "wait 60000\n";
@@ -60,7 +90,7 @@ void headless_speed() {
   }
   const double host = std::chrono::duration<double>(std::chrono::steady_clock::now() - host_start).count();
   const double virtual_seconds = static_cast<double>(machine.clock().now_ns() - start_ns) / 1e9;
-  std::printf("headless speed: %.1f virtual s in %.3f host s = %.0f virtual s per host s\n", virtual_seconds, host,
+  std::printf("statement mix alone (no game): %.1f virtual s in %.3f host s = %.0f virtual s per host s\n", virtual_seconds, host,
               virtual_seconds / host);
   std::filesystem::remove(script);
 }
@@ -109,6 +139,10 @@ void game_figures() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 5 && std::string(argv[1]) == "--game") {
+    game_speed(argv[2], argv[3], argv[4]);
+    return 0;
+  }
   print_pace_table();
   headless_speed();
   game_figures();

@@ -4,12 +4,17 @@
 // When it falls behind the clock by more than a small tolerance it jumps ahead, so that a tone
 // never sounds later than that after the program asked for it.
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <mutex>
 #include <vector>
 
 #include "platform/audio_sink.h"
+#include "platform/sdl/sdl_view.h"
 #include "platform/synth.h"
 
 namespace vpc {
@@ -19,19 +24,38 @@ constexpr int kDeviceBufferSamples = 256;                 // 5.3 ms at 48 kHz
 constexpr int64_t kLeadSamples = kSampleRate / 200;       // 5 ms behind the virtual now
 constexpr int64_t kToleranceSamples = kSampleRate * 15 / 1000;  // 15 ms late at most
 
+// ALSA reports every device it fails to open on standard error, several lines each; SDL tries
+// it when no sound server runs. Its messages go nowhere: the one line below says it all.
+extern "C" void ignore_alsa_error(const char*, int, const char*, int, const char*, ...) {}
+
+void silence_alsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);  // the one SDL will use; kept open
+  if (alsa == nullptr) return;
+  if (auto set_handler = reinterpret_cast<int (*)(Handler)>(::dlsym(alsa, "snd_lib_error_set_handler")))
+    set_handler(&ignore_alsa_error);
+}
+
+// Says once a run, also for the programs this one starts, that there is no sound.
+void tell_sound_off(const char* why) {
+  constexpr const char* kTold = "VPC_SOUND_OFF_TOLD";
+  if (std::getenv(kTold) != nullptr) return;
+  std::fprintf(stderr, "vpc: no sound device (%s): the sound is off\n", why[0] != '\0' ? why : "none found");
+  ::setenv(kTold, "1", 1);
+}
+
 class SdlAudioSink final : public AudioSink {
  public:
-  SdlAudioSink() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    subsystem_ = true;
-    open_device();
-  }
+  // The device opens with the first tone: opening it takes longer than the first picture, which
+  // is not to wait for it (a program may never sound at all).
+  SdlAudioSink() = default;
   ~SdlAudioSink() override {
     close_device();
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   void tone(int64_t start_ns, int64_t duration_ns, double frequency_hz) override {
+    if (!tried_) open_first();
     std::lock_guard lock(mutex_);
     anchor(start_ns);
     synth_.add_tone(sample_at(start_ns), sample_at(start_ns + duration_ns), frequency_hz);
@@ -70,6 +94,19 @@ class SdlAudioSink final : public AudioSink {
   }
 
  private:
+  void open_first() {
+    tried_ = true;
+    if (closed_) return;
+    silence_alsa();
+    keep_default_signals();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      tell_sound_off(SDL_GetError());
+      return;
+    }
+    subsystem_ = true;
+    open_device();
+    if (device_ == 0) tell_sound_off(SDL_GetError());
+  }
   void open_device() {
     SDL_AudioSpec want{};
     want.freq = kSampleRate;
@@ -116,6 +153,7 @@ class SdlAudioSink final : public AudioSink {
   std::mutex mutex_;
   SpeakerSynth synth_;
   SDL_AudioDeviceID device_ = 0;
+  bool tried_ = false;  // the device was opened (or could not be)
   bool subsystem_ = false;
   bool closed_ = false;
   bool anchored_ = false;

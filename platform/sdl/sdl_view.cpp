@@ -1,6 +1,15 @@
 #include "platform/sdl/sdl_view.h"
 
+#include <SDL_syswm.h>
+#ifdef VPC_HAVE_X11
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
+
 #include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace vpc {
@@ -8,7 +17,7 @@ namespace vpc {
 namespace {
 
 [[noreturn]] void sdl_failure(const char* what) {
-  throw std::runtime_error(std::string("cannot open the window: ") + what + ": " + SDL_GetError());
+  throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }
 
 Size usable_display_size() {
@@ -21,8 +30,75 @@ Size usable_display_size() {
 
 }  // namespace
 
+void keep_default_signals() {
+  // SDL would turn SIGTERM and SIGINT into a quit event, which a program waiting for the one it
+  // started never reads: they end the program, as they end any other.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+
+namespace {
+
+// Whether a window manager looks after the windows (it would make a window fullscreen).
+bool window_manager_runs(SDL_Window* window) {
+#ifdef VPC_HAVE_X11
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return true;
+  Display* display = info.info.x11.display;
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                        &format, &count, &after, &data) == Success &&
+                     count == 1;
+  if (data != nullptr) XFree(data);
+  return found;
+#else
+  (void)window;
+  return true;
+#endif
+}
+
+// SDL's stand-in drivers that show nothing to anyone.
+bool invisible_driver(const char* driver) {
+  return driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+         std::strcmp(driver, "evdev") == 0;
+}
+
+// Opens SDL's video on a real display; a driver that shows nothing counts only when the person
+// asked for it by name.
+void open_video() {
+  keep_default_signals();
+  const bool named = std::getenv("SDL_VIDEODRIVER") != nullptr;
+  // Without a display SDL would try every driver it has, some of them with messages of their own.
+  if (!named && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) throw NoDisplay();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (named) sdl_failure("video");
+    throw NoDisplay();
+  }
+  if (!named && invisible_driver(SDL_GetCurrentVideoDriver())) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw NoDisplay();
+  }
+  // On X11 the window's surface goes straight to the server through shared memory; SDL's
+  // default would draw it through a GL texture, which costs a context and, on a software GL,
+  // several passes over the picture. (Elsewhere the surface needs SDL's texture.)
+  if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+}
+
+}  // namespace
+
+NoDisplay::NoDisplay()
+    : std::runtime_error(std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr
+                             ? "no display (DISPLAY is not set)"
+                             : "no display could be opened") {}
+
 SdlView::SdlView(const ViewOptions& options) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl_failure("video");
+  open_video();
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
   Size size;
   if (options.place) {
@@ -32,141 +108,125 @@ SdlView::SdlView(const ViewOptions& options) {
   } else {
     size = initial_window_size(options.scale, usable_display_size());
   }
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   window_ = SDL_CreateWindow(options.title.c_str(), x, y, size.w, size.h, flags);
   if (window_ == nullptr) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     sdl_failure("window");
   }
+  managed_ = window_manager_runs(window_);
   windowed_ = {x, y, size.w, size.h};
-  if (options.fullscreen && !options.place) {
-    Size display = usable_display_size();
-    windowed_.x = std::max(0, (display.w - size.w) / 2);
-    windowed_.y = std::max(0, (display.h - size.h) / 2);
-  } else if (!options.fullscreen) {
-    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
-  }
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
   window_id_ = SDL_GetWindowID(window_);
   SDL_SetWindowMinimumSize(window_, 320, 240);
-
-  // No vsync: the backend presents at the display's rate itself, so presenting never blocks
-  // the program.
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ == nullptr) {
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    sdl_failure("renderer");
-  }
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0)
-    max_texture_ = {info.max_texture_width, info.max_texture_height};
-  targets_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
-
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  if (options.fullscreen) enter_fullscreen();
   SDL_ShowWindow(window_);
-  SDL_RenderPresent(renderer_);
+  // The first pixel: the black window at once, before the program draws.
+  if (SDL_Surface* s = SDL_GetWindowSurface(window_)) {
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+    SDL_UpdateWindowSurface(window_);
+  }
   SDL_StartTextInput();
 }
 
 SdlView::~SdlView() {
-  drop_textures();
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (shadow_ != nullptr) SDL_FreeSurface(shadow_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlView::drop_textures() {
-  if (frame_texture_ != nullptr) SDL_DestroyTexture(frame_texture_);
-  if (prescaled_texture_ != nullptr) SDL_DestroyTexture(prescaled_texture_);
-  frame_texture_ = prescaled_texture_ = nullptr;
-  frame_size_ = prescaled_size_ = {};
+// The surface to draw into: the window's own when its pixels are 32 bits, else a 32-bit copy
+// that present() converts.
+SDL_Surface* SdlView::target(SDL_Surface* window_surface) {
+  if (window_surface->format->BytesPerPixel == 4) return window_surface;
+  if (shadow_ == nullptr || shadow_->w != window_surface->w || shadow_->h != window_surface->h) {
+    if (shadow_ != nullptr) SDL_FreeSurface(shadow_);
+    shadow_ = SDL_CreateRGBSurfaceWithFormat(0, window_surface->w, window_surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  }
+  return shadow_;
 }
 
-void SdlView::fit_textures(Size frame, Size picture) {
-  if (frame_texture_ == nullptr || frame_size_ != frame) {
-    if (frame_texture_ != nullptr) SDL_DestroyTexture(frame_texture_);
-    frame_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STREAMING, frame.w, frame.h);
-    if (frame_texture_ == nullptr) sdl_failure("texture");
-    SDL_SetTextureScaleMode(frame_texture_, SDL_ScaleModeNearest);
-    frame_size_ = frame;
+bool SdlView::draw(const Frame& frame, bool whole) {
+  SDL_Surface* window_surface = SDL_GetWindowSurface(window_);
+  if (window_surface == nullptr) return false;
+  SDL_Surface* s = target(window_surface);
+  if (s == nullptr) return false;
+  const Size size{s->w, s->h};
+  if (window_surface != surface_ || size != surface_size_) {
+    whole = true;
+    surface_ = window_surface;
+    surface_size_ = size;
   }
-  if (!targets_) return;
-  Size factors = prescale_factors(frame, picture, max_texture_);
-  Size prescaled{frame.w * factors.w, frame.h * factors.h};
-  if (prescaled_texture_ == nullptr || prescaled_size_ != prescaled) {
-    if (prescaled_texture_ != nullptr) SDL_DestroyTexture(prescaled_texture_);
-    prescaled_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_TARGET, prescaled.w, prescaled.h);
-    if (prescaled_texture_ == nullptr) sdl_failure("texture");
-    SDL_SetTextureScaleMode(prescaled_texture_, SDL_ScaleModeLinear);
-    prescaled_size_ = prescaled;
+  const bool shown = frame.width > 0 && frame.height > 0 &&
+                     frame.pixels.size() >= static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height);
+  if (whole || !shown) {
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));  // the bars (or nothing to show yet)
+    pending_.assign(1, SDL_Rect{0, 0, size.w, size.h});
+    if (!shown) return true;
   }
+  const Rect picture = letterbox_4x3(size.w, size.h);
+  std::array<uint32_t, 256> colours;
+  for (size_t i = 0; i < colours.size(); ++i)
+    colours[i] = SDL_MapRGB(s->format, frame.palette[i].r, frame.palette[i].g, frame.palette[i].b);
+
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+  const int pitch = s->pitch / 4;
+  uint32_t* origin = static_cast<uint32_t*>(s->pixels) + static_cast<std::ptrdiff_t>(picture.y) * pitch + picture.x;
+  const std::vector<Rect> changed = scaler_.draw(frame, {picture.w, picture.h}, colours, origin, pitch, whole);
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  if (!whole)
+    for (const Rect& r : changed) pending_.push_back({picture.x + r.x, picture.y + r.y, r.w, r.h});
+  return !pending_.empty();
 }
 
-void SdlView::draw(const Frame& frame) {
-  if (frame.width <= 0 || frame.height <= 0 ||
-      frame.pixels.size() < static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height)) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // nothing to show yet
-    SDL_RenderClear(renderer_);
-    return;
-  }
-  int out_w = 0, out_h = 0;
-  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-  Rect picture = letterbox_4x3(out_w, out_h);
-  fit_textures({frame.width, frame.height}, {picture.w, picture.h});
-
-  void* locked = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(frame_texture_, nullptr, &locked, &pitch) != 0) return;
-  uint32_t argb[256];
-  for (size_t i = 0; i < 256; ++i) {
-    const Rgb& c = frame.palette[i];
-    argb[i] = 0xFF000000u | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | uint32_t{c.b};
-  }
-  const uint8_t* src = frame.pixels.data();
-  for (int y = 0; y < frame.height; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + y * pitch);
-    for (int x = 0; x < frame.width; ++x) row[x] = argb[*src++];
-  }
-  SDL_UnlockTexture(frame_texture_);
-
-  SDL_Rect dst{picture.x, picture.y, picture.w, picture.h};
-  SDL_Texture* shown = frame_texture_;
-  if (prescaled_texture_ != nullptr && SDL_SetRenderTarget(renderer_, prescaled_texture_) == 0) {
-    SDL_RenderCopy(renderer_, frame_texture_, nullptr, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    shown = prescaled_texture_;
-  }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, shown, nullptr, &dst);
+void SdlView::present() {
+  if (pending_.empty()) return;
+  if (shadow_ != nullptr && surface_ != nullptr)
+    for (SDL_Rect& r : pending_) SDL_BlitSurface(shadow_, &r, surface_, &r);
+  SDL_UpdateWindowSurfaceRects(window_, pending_.data(), static_cast<int>(pending_.size()));
+  pending_.clear();
 }
-
-void SdlView::present() { SDL_RenderPresent(renderer_); }
 
 std::vector<uint32_t> SdlView::read_pixels(Size& size) {
-  SDL_GetRendererOutputSize(renderer_, &size.w, &size.h);
-  std::vector<uint32_t> pixels(static_cast<size_t>(size.w) * static_cast<size_t>(size.h));
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                           size.w * 4) != 0)
+  std::vector<uint32_t> pixels;
+  SDL_Surface* s = shadow_ != nullptr ? shadow_ : surface_;
+  if (s == nullptr) return pixels;
+  size = {s->w, s->h};
+  pixels.resize(static_cast<size_t>(size.w) * static_cast<size_t>(size.h));
+  if (SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                        size.w * 4) != 0)
     pixels.clear();
   return pixels;
 }
 
 bool SdlView::fullscreen() const {
-  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  return filled_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+// Without a window manager nobody answers SDL's request for fullscreen and the window keeps its
+// size: the window itself is laid over the whole display instead, and put back after.
+void SdlView::enter_fullscreen() {
+  if (managed_) {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_Rect display;
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) != 0) return;
+  SDL_SetWindowPosition(window_, display.x, display.y);
+  SDL_SetWindowSize(window_, display.w, display.h);
+  filled_ = true;
 }
 
 void SdlView::toggle_fullscreen() {
-  if (fullscreen()) {
-    SDL_SetWindowFullscreen(window_, 0);
-  } else {
+  if (!fullscreen()) {
     windowed_ = windowed_place();
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    enter_fullscreen();
+  } else if (filled_) {
+    filled_ = false;
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  } else {
+    SDL_SetWindowFullscreen(window_, 0);
   }
 }
 

@@ -1,14 +1,20 @@
-// The window and how a frame is drawn into it: the frame's colour numbers become a texture at
-// the frame's size, which is enlarged by whole numbers (nearest neighbour) to about the size of
-// the 4:3 picture, then scaled with linear filtering into that picture between black bars.
+// The window and how a frame is drawn into it: the processor scales the frame's colour numbers
+// straight into the window's own surface (whole-number enlargement, then a linear step to the
+// 4:3 picture between black bars) and hands the window system only the rectangles that changed.
+// No GPU context is made: it would cost more than the drawing, and with a software GL it would
+// draw the same picture several times over.
 #pragma once
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/frame.h"
+#include "platform/sdl/frame_scaler.h"
 #include "platform/sdl/view_geometry.h"
 #include "platform/sdl/window_place.h"
 
@@ -21,6 +27,15 @@ struct ViewOptions {
   std::optional<WindowPlace> place;  // taken over from the program that started this one
 };
 
+// Leaves SIGTERM and SIGINT to end the process; call before SDL starts a subsystem.
+void keep_default_signals();
+
+// There is no display to open a window on.
+class NoDisplay : public std::runtime_error {
+ public:
+  NoDisplay();
+};
+
 class SdlView {
  public:
   // Opens the window (initialising SDL's video); throws std::runtime_error when it cannot.
@@ -29,10 +44,11 @@ class SdlView {
   SdlView(const SdlView&) = delete;
   SdlView& operator=(const SdlView&) = delete;
 
-  // Draws the frame into the back buffer (shown by present()).
-  void draw(const Frame& frame);
+  // Draws into the window's surface what changed since the last frame, or everything when
+  // `whole` (shown by present()). False when nothing changed.
+  bool draw(const Frame& frame, bool whole = false);
   void present();
-  // The back buffer as 0xAARRGGBB pixels, `size` set to its size (for tests; call before present).
+  // The surface as 0xAARRGGBB pixels, `size` set to its size (for tests; call before present).
   std::vector<uint32_t> read_pixels(Size& size);
 
   void toggle_fullscreen();
@@ -45,22 +61,23 @@ class SdlView {
   // The display's refresh rate in hertz (60 when the display does not tell).
   int refresh_hz() const;
   uint32_t window_id() const { return window_id_; }
-  // Textures are gone with the render device (SDL_RENDER_DEVICE_RESET).
-  void drop_textures();
+  // The window's size changed; the next draw repaints it whole.
+  void resized() { surface_ = nullptr; }
 
  private:
-  void fit_textures(Size frame, Size picture);
+  SDL_Surface* target(SDL_Surface* window_surface);
+  void enter_fullscreen();
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* frame_texture_ = nullptr;     // frame size, streaming, nearest neighbour
-  SDL_Texture* prescaled_texture_ = nullptr;  // whole-number enlargement, linear filtering
-  Size frame_size_;
-  Size prescaled_size_;
-  Size max_texture_{16384, 16384};
-  bool targets_ = false;
+  SDL_Surface* surface_ = nullptr;   // the window's surface as last drawn into
+  SDL_Surface* shadow_ = nullptr;    // 32-bit copy, for a window surface of another depth
+  Size surface_size_;
+  FrameScaler scaler_;
+  std::vector<SDL_Rect> pending_;    // drawn, not yet presented
   uint32_t window_id_ = 0;
   WindowPlace windowed_;  // kept while fullscreen
+  bool managed_ = true;   // a window manager runs
+  bool filled_ = false;   // fullscreen by covering the display (no window manager)
 };
 
 }  // namespace vpc

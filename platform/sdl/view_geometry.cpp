@@ -21,21 +21,11 @@ Rect letterbox_4x3(int out_w, int out_h) {
   return r;
 }
 
-namespace {
-int factor(int frame, int target, int max) {
-  if (frame <= 0) return 1;
-  int f = std::max(1, (target + frame - 1) / frame);
-  return std::max(1, std::min(f, max / frame));
-}
-}  // namespace
-
-Size prescale_factors(Size frame, Size target, Size max) {
-  return {factor(frame.w, target.w, max.w), factor(frame.h, target.h, max.h)};
-}
-
 Size initial_window_size(int scale, Size display) {
+  if (display.w <= 0 || display.h <= 0) return scale > 0 ? Size{640 * scale, 480 * scale} : Size{960, 720};
+  // The largest multiple up to the one asked for that the display holds.
+  while (scale > 0 && (640 * scale > display.w || 480 * scale > display.h)) --scale;
   if (scale > 0) return {640 * scale, 480 * scale};
-  if (display.w <= 0 || display.h <= 0) return {960, 720};
   int h = display.h * 3 / 4;
   int w = h * 4 / 3;
   if (w > display.w) {

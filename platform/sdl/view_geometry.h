@@ -1,5 +1,5 @@
 // Where a frame goes in the window: the 4:3 picture inside the window's black bars, and the
-// integer prescale that keeps its pixels sharp before the final filtered scaling.
+// window's size at start.
 #pragma once
 
 namespace vpc {
@@ -17,12 +17,8 @@ struct Size {
 // The largest 4:3 rectangle centred in an output of out_w x out_h pixels.
 Rect letterbox_4x3(int out_w, int out_h);
 
-// Whole-number factors per axis that bring a frame at least up to the target size (never below 1),
-// so that the last step only shrinks a little and each frame pixel stays a solid block.
-// Factors are capped so the prescaled size stays within max_w x max_h.
-Size prescale_factors(Size frame, Size target, Size max = {16384, 16384});
-
-// The window's size at start: `scale` times 640x480, or (scale 0) three quarters of the
+// The window's size at start: `scale` times 640x480, or the largest smaller multiple that the
+// display holds; with scale 0 (or a display too small for 640x480) three quarters of the
 // display's height at 4:3, never wider than the display.
 Size initial_window_size(int scale, Size display);
 

@@ -1,9 +1,7 @@
-// The window backend: host events, presenting at the display's rate, pacing to the wall clock.
+// The window backend: host events, presenting what changed, pacing to the wall clock.
 #include <SDL.h>
 
-#include <cerrno>
 #include <chrono>
-#include <thread>
 
 #include "platform/backend.h"
 #include "platform/machine.h"
@@ -15,22 +13,33 @@ namespace vpc {
 
 namespace {
 
+// While the program runs without sleeping, host events are read this often.
 constexpr int64_t kEventIntervalNs = 2'000'000;
+// After a key press the machine syncs this often, so that the frame the key changed is shown
+// as soon as it is drawn.
+constexpr int64_t kAfterKeyPeriodNs = 1'000'000;
+// How long a pressed key may wait for the program to read it, and how long after the read
+// what the program draws is shown at once (each time the picture stands still for a sync).
+constexpr int64_t kKeyReadWithinNs = 200'000'000;
+constexpr int64_t kShownAtOnceNs = 50'000'000;
 
 int64_t wall_now_ns() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
-bool same_frame(const Frame& a, const Frame& b) {
-  if (a.width != b.width || a.height != b.height || a.pixels != b.pixels) return false;
-  for (size_t i = 0; i < a.palette.size(); ++i) {
-    const Rgb &p = a.palette[i], &q = b.palette[i];
-    if (p.r != q.r || p.g != q.g || p.b != q.b) return false;
+// Passes keys on and notes that one went down.
+struct NotingKeys final : KeyReceiver {
+  explicit NotingKeys(KeyReceiver& keys) : inner(keys) {}
+  void key_down(const std::string& key, int host_id) override {
+    pressed = true;
+    inner.key_down(key, host_id);
   }
-  return true;
-}
+  void key_up(int host_id) override { inner.key_up(host_id); }
+  bool keys_waiting() const override { return inner.keys_waiting(); }
+  KeyReceiver& inner;
+  bool pressed = false;
+};
 
 class WindowBackend final : public Backend {
  public:
@@ -40,25 +49,38 @@ class WindowBackend final : public Backend {
 
   ~WindowBackend() override { write_window_place(view_.windowed_place(), view_.fullscreen()); }
 
-  bool sync(int64_t virtual_now_ns, const std::function<Frame()>& render,
+  bool sync(int64_t virtual_now_ns, uint64_t frame_version, const std::function<Frame()>& render,
             KeyReceiver& keys) override {
     if (closed_) return false;
     int64_t now = wall_now_ns();
     if (now - last_events_ns_ >= kEventIntervalNs && !handle_events(keys, now)) return false;
-    if (now >= next_present_ns_) present(render, now);
+    follow_key(keys, frame_version, now);
+    present_if_due(frame_version, render, now);
+    last_version_ = frame_version;
 
-    int64_t sleep = pacer_.sleep_needed(virtual_now_ns, now);
-    if (sleep == 0) return true;
-    // Sleep until the virtual time is due, waking for key presses and for the display's frames.
-    int64_t due = now + sleep;
-    while (now < due) {
-      int64_t until = std::min(due, next_present_ns_);
-      if (until > now) wait_for_events(until - now);
+    // Sleep until the virtual time is due, waking for host events and, when a changed frame
+    // waits, for the display's next frame.
+    for (int64_t sleep = pacer_.sleep_needed(virtual_now_ns, now); sleep > 0;
+         sleep = pacer_.sleep_needed(virtual_now_ns, now)) {
+      int64_t until = now + sleep;
+      if (frame_waits(frame_version) && view_.visible()) until = std::min(until, std::max(next_present_ns_, now + 1));
+      key_woke_ = false;
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<int64_t>(1, (until - now + 999'999) / 1'000'000)));
       now = wall_now_ns();
       if (!handle_events(keys, now)) return false;
-      if (now >= next_present_ns_) present(render, now);
+      // A key press ends the wait: the program takes it now, and its time is tied to this moment.
+      if (key_woke_) {
+        pacer_.reanchor();
+        break;
+      }
+      follow_key(keys, frame_version, now);
+      present_if_due(frame_version, render, now);
     }
     return true;
+  }
+
+  int64_t sync_period_ns() const override {
+    return key_ != KeyState::None ? kAfterKeyPeriodNs : present_period_ns_;
   }
 
   void suspend() override {
@@ -80,16 +102,22 @@ class WindowBackend final : public Backend {
   // Handles every pending host event; false when the window was closed.
   bool handle_events(KeyReceiver& keys, int64_t now) {
     last_events_ns_ = now;
+    NotingKeys noting(keys);
     if (release_keys_) {
-      translator_.release_all(keys);
+      translator_.release_all(noting);
       release_keys_ = false;
     }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-      if (!handle_event(event, keys)) {
+      if (!handle_event(event, noting)) {
         closed_ = true;
         return false;
       }
+    }
+    if (noting.pressed) {
+      key_ = KeyState::Waiting;
+      key_until_ = now + kKeyReadWithinNs;
+      key_woke_ = true;
     }
     return true;
   }
@@ -106,18 +134,16 @@ class WindowBackend final : public Backend {
             present_period_ns_ = 1'000'000'000 / view_.refresh_hz();
             repaint_ = true;
             break;
-          case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
+            view_.resized();
+            repaint_ = true;
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SHOWN:
           case SDL_WINDOWEVENT_RESTORED: repaint_ = true; break;
           default: break;
         }
         return true;
-      case SDL_RENDER_DEVICE_RESET:
-        view_.drop_textures();
-        repaint_ = true;
-        return true;
-      case SDL_RENDER_TARGETS_RESET: repaint_ = true; return true;
       default:
         if (translator_.on_event(event, keys) == KeyAction::ToggleFullscreen) {
           view_.toggle_fullscreen();
@@ -127,28 +153,30 @@ class WindowBackend final : public Backend {
     }
   }
 
-  // Shows the frame if it changed (or the window needs painting again).
-  void present(const std::function<Frame()>& render, int64_t now) {
-    next_present_ns_ += present_period_ns_;
-    if (next_present_ns_ <= now) next_present_ns_ = now + present_period_ns_;
-    if (!view_.visible()) return;
-    Frame frame = render();
-    if (!repaint_ && shown_valid_ && same_frame(frame, shown_)) return;
-    view_.draw(frame);
-    view_.present();
-    shown_ = std::move(frame);
-    shown_valid_ = true;
-    repaint_ = false;
+  // Follows a pressed key: waiting in the buffer, read by the program, and what the program drew
+  // after that.
+  void follow_key(const KeyReceiver& keys, uint64_t frame_version, int64_t now) {
+    if (key_ != KeyState::None && now >= key_until_) key_ = KeyState::None;
+    if (key_ == KeyState::Waiting && !keys.keys_waiting()) {
+      key_ = KeyState::Read;
+      key_version_ = frame_version;
+      key_until_ = now + kShownAtOnceNs;
+    }
   }
 
-  // Sleeps up to ns, returning early when a host event arrives.
-  static void wait_for_events(int64_t ns) {
-    int whole_ms = static_cast<int>(ns / 1'000'000);
-    if (whole_ms >= 1) {
-      SDL_WaitEventTimeout(nullptr, whole_ms);
-    } else {
-      std::this_thread::sleep_for(std::chrono::nanoseconds(ns));
-    }
+  bool frame_waits(uint64_t frame_version) const { return repaint_ || frame_version != shown_version_; }
+
+  // Shows the frame when it changed and the display is due for a frame, or at once when the
+  // program drew it after reading a key and has stopped drawing for a moment.
+  void present_if_due(uint64_t frame_version, const std::function<Frame()>& render, int64_t now) {
+    if (!frame_waits(frame_version)) return;
+    const bool key_frame = key_ == KeyState::Read && frame_version != key_version_ && frame_version == last_version_;
+    if (!key_frame && now < next_present_ns_) return;
+    if (!view_.visible()) return;
+    next_present_ns_ = std::max(next_present_ns_ + present_period_ns_, now + present_period_ns_ / 2);
+    if (view_.draw(render(), repaint_)) view_.present();
+    shown_version_ = frame_version;
+    repaint_ = false;
   }
 
   SdlView view_;
@@ -157,8 +185,13 @@ class WindowBackend final : public Backend {
   int64_t present_period_ns_ = 16'666'667;
   int64_t next_present_ns_ = 0;
   int64_t last_events_ns_ = 0;
-  Frame shown_;
-  bool shown_valid_ = false;
+  uint64_t shown_version_ = 0;
+  uint64_t last_version_ = 0;   // at the previous sync
+  enum class KeyState { None, Waiting, Read };
+  KeyState key_ = KeyState::None;
+  uint64_t key_version_ = 0;  // when the program read the key
+  int64_t key_until_ = 0;     // when the present state ends
+  bool key_woke_ = false;
   bool repaint_ = true;
   bool release_keys_ = false;
   bool closed_ = false;
@@ -168,7 +201,7 @@ class WindowBackend final : public Backend {
 
 std::unique_ptr<Backend> make_window_backend(const Settings& settings) {
   ViewOptions options;
-  options.title = program_invocation_short_name;
+  options.title = settings.title;
   options.scale = settings.scale;
   options.fullscreen = settings.fullscreen;
   options.place = read_window_place();

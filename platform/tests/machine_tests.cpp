@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "machine_test_support.h"
 #include "platform/clock.h"
 #include "platform/error.h"
@@ -218,8 +220,30 @@ TEST(RunProgram, StatusOfEachWayAProgramEnds) {
     EnvironmentSetting video("VPC_VIDEO", c.video);
     EnvironmentSetting script("VPC_SCRIPT", c.script);
     EnvironmentSetting audio("VPC_AUDIO", std::nullopt);
-    EXPECT_EQ(run_program("test", c.body), c.status) << c.video << " " << c.script;
+    EXPECT_EQ(run_program("test", "Test", c.body), c.status) << c.video << " " << c.script;
   }
+}
+
+// Without a display a program that draws says so in one line, with the way to run headless,
+// and ends with status 2 (never running on unseen).
+TEST(RunProgram, WithoutADisplayTheWindowSaysSoAndEndsWithStatus2) {
+  ScratchDirectory dir;
+  EnvironmentSetting video("VPC_VIDEO", std::nullopt);
+  EnvironmentSetting audio("VPC_AUDIO", "none");
+  EnvironmentSetting display("DISPLAY", std::nullopt);
+  EnvironmentSetting wayland("WAYLAND_DISPLAY", std::nullopt);
+  EnvironmentSetting driver("SDL_VIDEODRIVER", std::nullopt);
+  ::testing::internal::CaptureStderr();
+  const int status = run_program("test", "Test", [] {
+    screen(Mode::Text);
+    print_line("hello");
+    Machine::current().advance_ns(10'000'000);
+  });
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, kStatusSetupError);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("no display"), std::string::npos) << said;
+  EXPECT_NE(said.find("VPC_VIDEO=headless"), std::string::npos) << said;
 }
 
 TEST(RunProgram, TheLastScreenStaysWhileTheLastSoundsPlay) {
@@ -229,7 +253,7 @@ TEST(RunProgram, TheLastScreenStaysWhileTheLastSoundsPlay) {
   EnvironmentSetting video("VPC_VIDEO", "headless");
   EnvironmentSetting script("VPC_SCRIPT", "last.script");
   EnvironmentSetting audio("VPC_AUDIO", "none");
-  const int status = run_program("test", [] {
+  const int status = run_program("test", "Test", [] {
     screen(Mode::Text);
     print_line("Arrivederci");
     sound(440, 18.2);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
 #include <sstream>
 
 #include "machine_test_support.h"
@@ -132,6 +137,38 @@ TEST(RunAndWait, TheTunePlayerKeepsItsStateAcrossTheChild) {
   EXPECT_EQ(state.length, 8);
   EXPECT_EQ(state.tempo, 200);
   EXPECT_EQ(state.articulation, Articulation::Staccato);
+}
+
+// A process that has ended, or stays only as an entry for its parent to reap.
+bool process_gone(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string pid_field, name, state;
+  return !(stat >> pid_field >> name >> state) || state == "Z" || state == "X";
+}
+
+TEST(RunAndWait, TheChildEndsWhenItsParentIsKilled) {
+  ScratchDirectory dir;
+  write_file("ritmo2", "#!/bin/sh\necho $$ > child.pid.new && mv child.pid.new child.pid\nexec sleep 120\n");
+  std::filesystem::permissions("ritmo2", std::filesystem::perms::owner_all);
+  const pid_t parent = ::fork();
+  ASSERT_GE(parent, 0);
+  if (parent == 0) {  // the parent program: runs the child and waits for it
+    ::setenv("VPC_VIDEO", "headless", 1);
+    ::setenv("VPC_AUDIO", "none", 1);
+    Machine machine(Settings::from_environment());
+    run_and_wait("ritmo2.exe");
+    ::_exit(0);
+  }
+  // Generous limits: they only keep a broken build from hanging.
+  for (int i = 0; i < 2000 && !std::filesystem::exists("child.pid"); ++i) ::usleep(10'000);
+  pid_t child = 0;
+  std::ifstream("child.pid") >> child;
+  ASSERT_GT(child, 0);
+  ::kill(parent, SIGKILL);
+  ::waitpid(parent, nullptr, 0);
+  for (int i = 0; i < 2000 && !process_gone(child); ++i) ::usleep(10'000);
+  EXPECT_TRUE(process_gone(child));
+  if (!process_gone(child)) ::kill(child, SIGKILL);
 }
 
 TEST(RunAndWait, AMissingProgramIsNoError) {

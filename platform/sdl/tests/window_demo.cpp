@@ -54,11 +54,9 @@ int main(int argc, char** argv) {
   if (const char* s = std::getenv("VPC_SCALE")) settings.scale = std::atoi(s);
   if (const char* f = std::getenv("VPC_FULLSCREEN")) settings.fullscreen = *f == '1';
   auto backend = vpc::make_window_backend(settings);
-  SDL_RendererInfo info{};
-  if (SDL_Renderer* r = SDL_GetRenderer(SDL_GetWindowFromID(1)); r && SDL_GetRendererInfo(r, &info) == 0)
-    std::printf("renderer: %s\n", info.name);
   PrintingKeys keys;
   int64_t virtual_ns = 0;
+  uint64_t version = 0;  // every step changes the frame: the most the window presents
   for (auto [w, h] : sizes) {
     vpc::Frame frame = vpc::test::test_pattern(w, h);
     auto render = [&frame] { return frame; };
@@ -67,7 +65,7 @@ int main(int argc, char** argv) {
     int64_t end_ns = virtual_ns + static_cast<int64_t>(seconds * 1e9);
     while (virtual_ns < end_ns) {
       virtual_ns += 10'000;  // a statement's cost
-      if (!backend->sync(virtual_ns, render, keys)) {
+      if (!backend->sync(virtual_ns, ++version, render, keys)) {
         std::puts("window closed");
         return 0;
       }

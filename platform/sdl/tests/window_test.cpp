@@ -1,7 +1,6 @@
 // Tests of the window itself; they need a display (run under xvfb-run) and skip without one.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -11,6 +10,12 @@
 #include "platform/machine.h"
 #include "platform/sdl/sdl_view.h"
 #include "platform/sdl/tests/test_pattern.h"
+
+// Last: Xlib's macros (None, Status, ...) would clash with names above.
+#include <SDL_syswm.h>
+#ifdef VPC_HAVE_X11
+#include <X11/Xlib.h>
+#endif
 
 namespace vpc {
 namespace {
@@ -197,6 +202,54 @@ TEST_F(WindowTest, PictureEdgesShowTheFrameEdgesAndNothingBeyond) {
   }
 }
 
+#ifdef VPC_HAVE_X11
+// The window's size on the X server itself (SDL's own idea of it may differ).
+Size x_window_size(uint32_t window_id) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(SDL_GetWindowFromID(window_id), &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+    return {};
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) == 0) return {};
+  return {attributes.width, attributes.height};
+}
+
+// Under Xvfb no window manager runs: fullscreen still covers the whole display, with the picture
+// between bars and nothing cropped, and the window comes back to its size.
+TEST_F(WindowTest, FullscreenCoversTheDisplayAndComesBack) {
+  ViewOptions options;
+  options.title = "window test";
+  options.place = WindowPlace{100, 100, 640, 480};
+  SdlView view(options);
+  int display_w = 0, display_h = 0;
+  {
+    SDL_Rect bounds;
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &bounds), 0);
+    display_w = bounds.w;
+    display_h = bounds.h;
+  }
+  const Frame frame = edged_frame({640, 200});
+  view.toggle_fullscreen();
+  EXPECT_TRUE(view.fullscreen());
+  SDL_PumpEvents();
+  EXPECT_EQ(x_window_size(view.window_id()), (Size{display_w, display_h}));
+  Shot shot = draw_and_read(view, frame);
+  ASSERT_EQ(shot.size, (Size{display_w, display_h}));
+  const Rect p = letterbox_4x3(display_w, display_h);
+  EXPECT_EQ(shot.at(p.x, p.y + p.h / 2), argb(frame.palette[2]));            // the left edge
+  EXPECT_EQ(shot.at(p.x + p.w - 1, p.y + p.h / 2), argb(frame.palette[14]));  // the right edge
+  if (p.x > 0) {
+    EXPECT_EQ(shot.at(p.x - 1, p.y + p.h / 2), 0xFF000000u);
+  }
+
+  view.toggle_fullscreen();
+  EXPECT_FALSE(view.fullscreen());
+  SDL_PumpEvents();
+  EXPECT_EQ(x_window_size(view.window_id()), (Size{640, 480}));
+  EXPECT_EQ(draw_and_read(view, frame).size, (Size{640, 480}));
+}
+#endif
+
 // Records what reaches the machine.
 struct Keys : KeyReceiver {
   std::vector<std::string> log;
@@ -215,23 +268,25 @@ void push_key(Uint32 type, SDL_Scancode sc, SDL_Keycode sym) {
   SDL_PushEvent(&e);
 }
 
-int64_t wall_ns() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
-// Runs the backend for `ms` of virtual time moving at real speed.
+// Runs the backend for `ms` of virtual time moving at real speed, the frame at `version`.
 // A backend behind real time catches up by up to 20 ms without reading events, so a run that
 // must see an event lasts longer than that.
-bool run_for(Backend& backend, int64_t& virtual_ns, int ms, Keys& keys,
-             const std::function<Frame()>& render) {
+bool run_for(Backend& backend, int64_t& virtual_ns, int ms, Keys& keys, const std::function<Frame()>& render,
+             uint64_t version = 1) {
   int64_t end = virtual_ns + ms * 1'000'000LL;
   while (virtual_ns < end) {
     virtual_ns += 10'000;
-    if (!backend.sync(virtual_ns, render, keys)) return false;
+    if (!backend.sync(virtual_ns, version, render, keys)) return false;
   }
   return true;
+}
+
+// The id of the one window that is open.
+uint32_t open_window_id() {
+  uint32_t found = 0;
+  for (uint32_t id = 1; id < 10'000; ++id)
+    if (SDL_GetWindowFromID(id) != nullptr) found = id;
+  return found;
 }
 
 Settings small_window() {
@@ -293,45 +348,59 @@ TEST_F(WindowTest, ClosingTheWindowEndsSync) {
     e.type = type;
     if (type == SDL_WINDOWEVENT) {
       e.window.event = SDL_WINDOWEVENT_CLOSE;
-      e.window.windowID = SDL_GetWindowID(SDL_GetKeyboardFocus());
-      if (e.window.windowID == 0) e.window.windowID = SDL_GetWindowID(SDL_GetMouseFocus());
+      e.window.windowID = open_window_id();
+      ASSERT_NE(e.window.windowID, 0u);
     }
     SDL_PushEvent(&e);
     EXPECT_FALSE(run_for(*backend, v, 100, keys, render)) << type;
-    EXPECT_FALSE(backend->sync(v + 1, render, keys));  // and stays closed
+    EXPECT_FALSE(backend->sync(v + 1, 1, render, keys));  // and stays closed
   }
 }
 
-double cpu_seconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+TEST_F(WindowTest, AnotherWindowsCloseIsNotThisOnes) {
+  auto backend = make_window_backend(small_window());
+  Frame frame = test::test_pattern(320, 200);
+  auto render = [&frame] { return frame; };
+  Keys keys;
+  int64_t v = 0;
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_CLOSE;
+  e.window.windowID = open_window_id() + 1;
+  SDL_PushEvent(&e);
+  EXPECT_TRUE(run_for(*backend, v, 50, keys, render));
 }
 
-TEST_F(WindowTest, PacedRunKeepsRealTimeOnAFewPercentOfACore) {
+// The frame is taken only when its version changed, however often the machine syncs; a key
+// press makes the machine sync often for a moment, so that what it changed is shown at once.
+TEST_F(WindowTest, RendersOnlyChangedFramesAndShowsAKeysFrameAtOnce) {
   auto backend = make_window_backend(small_window());
   Keys keys;
-  int presents = 0;
-  Frame frame = test::test_pattern(640, 400);
+  int renders = 0;
+  Frame frame = test::test_pattern(640, 200);
   auto render = [&] {
-    ++presents;
+    ++renders;
     return frame;
   };
   int64_t v = 0;
-  ASSERT_TRUE(run_for(*backend, v, 100, keys, render));
-  double cpu0 = cpu_seconds();
-  int64_t wall0 = wall_ns(), v0 = v;
-  presents = 0;
-  ASSERT_TRUE(run_for(*backend, v, 3000, keys, render));
-  double wall = static_cast<double>(wall_ns() - wall0) / 1e9;
-  double share = (cpu_seconds() - cpu0) / wall;
-  std::printf("paced idle run: %.3f s wall for %.3f s virtual, CPU %.2f%% of a core, %d renders\n",
-              wall, static_cast<double>(v - v0) / 1e9, 100 * share, presents);
-  EXPECT_NEAR(wall, 3.0, 0.05);
-  EXPECT_LT(share, 0.10);  // about 3% here; spinning would take a whole core
-  EXPECT_GT(presents, 100);  // the display's rate: about 60 a second
-  EXPECT_LT(presents, 3 * 250);
+  ASSERT_TRUE(run_for(*backend, v, 100, keys, render, 1));
+  EXPECT_EQ(renders, 1);
+  ASSERT_TRUE(run_for(*backend, v, 100, keys, render, 1));
+  EXPECT_EQ(renders, 1);
+  const int64_t display_period = backend->sync_period_ns();
+  EXPECT_GT(display_period, 1'000'000);
+
+  push_key(SDL_KEYDOWN, SDL_SCANCODE_UP, SDLK_UP);
+  ASSERT_TRUE(run_for(*backend, v, 30, keys, render, 1));
+  ASSERT_EQ(keys.log.size(), 1u);
+  EXPECT_EQ(backend->sync_period_ns(), 1'000'000);
+  // The program draws what the key changed, then the picture stands still for a sync: shown.
+  ASSERT_TRUE(backend->sync(v, 2, render, keys));
+  ASSERT_TRUE(backend->sync(v, 2, render, keys));
+  EXPECT_EQ(renders, 2);
+  ASSERT_TRUE(run_for(*backend, v, 100, keys, render, 2));
+  EXPECT_EQ(renders, 2);
+  EXPECT_EQ(backend->sync_period_ns(), display_period);
 }
 
 }  // namespace
