@@ -1,5 +1,4 @@
-// The random item generator with the announcement of a new item in the play window, and the
-// idle counter with the sleep sequence.
+// The random item generator with the announcement of a new item in the play window.
 #include <cstdlib>
 
 #include "bruvio/gioco.h"
@@ -18,10 +17,6 @@ struct Kind {
 // Generator kinds 1 to 5.
 constexpr Kind kKinds[] = {{'2', 1, 196, 14}, {'3', 1, 196, 11}, {'4', 1, 196, 10}, {'0', 100, 195, 15},
                            {'.', 160, 195, 7}};
-
-void map_dot(const Gioco& g, int column, int row, int colour) {
-  if (g.SCH_i == 1) vpc::pset(2 * column + 300, row + 20, colour);
-}
 
 double announcement_hz(char code) {
   switch (code) {
@@ -89,37 +84,6 @@ void step_generator(Gioco& g) {
       }
     }
   }
-}
-
-void step_idle_and_sleep(Gioco& g) {
-  ++g.MOVIE_i;
-  if (!earlier_build()) {
-    vpc::busy_wait(40000);
-    g.RITA2_d = 40001;
-  }
-  const bool key = !g.R_s.empty();
-  if (g.MOVIE_i == 1100) {
-    paste(g.SONN_i, g.J_i, g.K_i);
-    tone(g, 70, 1);
-  }
-  if (key && g.MOVIE_i > 1100 && g.MOVIE_i < 1620) {
-    paste(g.SPAZ_i, g.J_i, g.K_i);
-    tone(g, 1000, 0.6);
-    tone(g, 1970, 0.6);
-  }
-  if (g.MOVIE_i == 1620) {
-    paste(g.BRDOR_i, g.J_i, g.K_i);
-    tone(g, 60, 2);
-  }
-  if (g.MOVIE_i == 1740) {
-    paste(g.BRDOR2_i, g.J_i, g.K_i);
-    tone(g, 38, 2);
-  }
-  if (g.MOVIE_i > 1500 && key) {
-    for (const int hz : {100, 500, 900, 1300, 1700}) tone(g, hz, 0.3);
-    paste(g.SPAZ_i, g.J_i, g.K_i);
-  }
-  if (g.MOVIE_i > 1740) g.MOVIE_i = 1500;
 }
 
 }  // namespace bruvio

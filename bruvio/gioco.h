@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "bruvio/board.h"
+#include "bruvio/module.h"
 #include "shared/counters.h"
 #include "shared/probe.h"
 #include "shared/random_whole.h"
@@ -120,15 +120,18 @@ void GIOCO(Board& VAR_s, DirectionTable& XX_f, DirectionTable& YY_f, int16_t& SC
            int16_t& UU_i, int16_t& GE_i, int16_t& EXTR_i, int16_t& SOU_i);
 
 void set_up(Gioco& g);
+void load_pictures(Gioco& g);
 // One pass; Flow::Death when the game ends.
 Flow pass(Gioco& g);
 
-// The head of the pass (steps 1 to 8).
+// The head of the pass (steps 1 to 8, commands.cpp) and the play screens (screen.cpp).
 void step_head(Gioco& g);
+[[noreturn]] void quit_from_play(Gioco& g);
 void enter_overview(Gioco& g);
 void leave_overview(Gioco& g);
 void redraw_window(Gioco& g);
-[[noreturn]] void quit_from_play(Gioco& g);
+// A dot of the overview map at a board cell, drawn only while the overview is shown.
+void map_dot(const Gioco& g, int column, int row, int colour);
 
 void step_generator(Gioco& g);        //  9
 void step_idle_and_sleep(Gioco& g);   // 10

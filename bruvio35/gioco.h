@@ -109,7 +109,7 @@ struct Gioco : shared::HeroProbes {
   std::string NOME_s, SCORE_s;
 };
 
-// ---- set-up and the play screen (gioco.cpp, play_pictures.cpp) ----
+// ---- set-up (gioco.cpp), pictures (pictures.cpp) and the play screen (screen.cpp) ----
 void set_up(Gioco& g);
 void load_pictures(Gioco& g);
 void build_play_screen(Gioco& g);
