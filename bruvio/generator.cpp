@@ -62,27 +62,13 @@ void step_generator(Gioco& g) {
       map_dot(g, g.RMUZ_i, g.CMUZ_i, 5);
     }
   }
-  if (g.MUZ_i < 7 || g.WMUZ_i == 3 || g.WMUZ_i == 4) {
-    g.XAX_f = static_cast<float>(g.RMUZ_i - g.IN_i);
-    g.YAY_f = static_cast<float>(g.CMUZ_i - g.HH_i);
-  } else {
-    g.XAX_f = 0;
-    g.YAY_f = 0;
-    g.WMUZ_i = 0;
-  }
-  if (g.XAX_f > 0 && g.XAX_f < 8 && g.YAY_f > 0 && g.YAY_f < 12) {
-    g.CUF_i = static_cast<int16_t>(40 * std::abs(g.RMUZ_i - g.IN_i) - 25);
-    g.TAR_i = static_cast<int16_t>(16 * std::abs(g.CMUZ_i - g.HH_i) - 16);
-    // The window column and row are compared with the hero's pixel position, as they stand.
-    if (g.XAX_f != static_cast<float>(g.J_i) && g.YAY_f != static_cast<float>(g.K_i)) {
-      const char code = cell(g.VAR_s, g.RMUZ_i, g.CMUZ_i);
-      if (code != '/') {
-        if (const Picture* picture = item_picture(g, code)) {
-          paste(*picture, g.CUF_i, g.TAR_i);
-          tone(g, announcement_hz(code), 0.3);
-        }
-      }
-    }
+  // Kinds 1 to 6 are announced, 6 with the cell of an earlier draw (edition 3.5: kinds 1 to 12).
+  if (!shared::announce_position(g, g.MUZ_i < 7, g.IN_i, g.HH_i, g.J_i, g.K_i)) return;
+  const char code = cell(g.VAR_s, g.RMUZ_i, g.CMUZ_i);
+  if (code == '/') return;
+  if (const Picture* picture = item_picture(g, code)) {
+    paste(*picture, g.CUF_i, g.TAR_i);
+    tone(g, announcement_hz(code), 0.3);
   }
 }
 

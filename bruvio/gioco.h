@@ -10,6 +10,7 @@
 
 #include "bruvio/module.h"
 #include "shared/counters.h"
+#include "shared/play_window.h"
 #include "shared/probe.h"
 #include "shared/random_whole.h"
 #include "shared/text_screen.h"
@@ -29,7 +30,7 @@ enum class Flow {
   Death,    // the game ends
 };
 
-struct Gioco : shared::HeroProbes {
+struct Gioco : shared::HeroProbes, shared::ItemDraws {
   Gioco(Board& var, DirectionTable& xx, DirectionTable& yy, int16_t& score, int16_t& punti, int16_t& uu,
         int16_t& ge, int16_t& extr, int16_t& sou)
       : VAR_s(var), XX_f(xx), YY_f(yy), SCORE_i(score), PUNTI_i(punti), UU_i(uu), GE_i(ge), EXTR_i(extr),
@@ -93,9 +94,7 @@ struct Gioco : shared::HeroProbes {
   std::string SOUN_s, SOB_s;   // tunes of taking an item and of taking excrement
 
   // Generator.
-  int16_t MUZ_i = 0, WMUZ_i = 0, RMUZ_i = 0, CMUZ_i = 0;
-  float XAX_f = 0, YAY_f = 0;
-  int16_t CUF_i = 0, TAR_i = 0;
+  // (the draws and the announced cell: shared::ItemDraws)
   std::string VARCO_s;
 
   // Sleep.

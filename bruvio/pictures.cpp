@@ -2,6 +2,7 @@
 
 #include "bruvio/gioco.h"
 #include "platform/pc.h"
+#include "shared/play_window.h"
 
 namespace bruvio {
 
@@ -71,9 +72,9 @@ void paste(std::span<const uint16_t> picture, int x, int y) { vpc::put_block(x, 
 void paste(const Picture& picture, int x, int y) { paste(std::span<const uint16_t>(picture), x, y); }
 
 void paste_if_on_screen(const Picture& picture, int x, int y) {
-  const int width = picture[0], height = picture[1];
-  if (x < 0 || y < 0 || x + width > 320 || y + height > 200) return;
-  paste(picture, x, y);
+  // Tested against the 320-pixel window mode also while the overview is shown (edition 3.5
+  // tests against the mode's own width).
+  shared::paste_if_on_screen(picture, x, y, vpc::PutAction::Pset, 320);
 }
 
 const Picture* item_picture(const Gioco& g, char code) {

@@ -4,30 +4,9 @@
 
 #include "bruvio/gioco.h"
 #include "platform/pc.h"
+#include "shared/play_window.h"
 
 namespace bruvio {
-
-namespace {
-
-const std::string kLower(1, '\xdc');  // ▄
-const std::string kUpper(1, '\xdf');  // ▀
-const std::string kFull(1, '\xdb');   // █
-
-std::string repeated(const std::string& piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += piece;
-  return out;
-}
-
-// A frame of three text rows: lower half blocks, a full block each side, upper half blocks.
-void gauge_frame(int row, int column, int width) {
-  print_at(row, column, repeated(kLower, width));
-  print_at(row + 1, column, kFull + std::string(static_cast<std::size_t>(width - 2), ' ') + kFull);
-  print_at(row + 2, column, repeated(kUpper, width));
-}
-
-
-}  // namespace
 
 void enter_overview(Gioco& g) {
   vpc::cls();
@@ -35,10 +14,10 @@ void enter_overview(Gioco& g) {
   vpc::color(15);
   print_at(2, 53, "Schema globale");
   paste(std::span<const uint16_t>(g.SCHEM_i), 302, 21);
-  gauge_frame(20, 42, 38);
-  gauge_frame(8, 52, 18);
-  gauge_frame(12, 52, 18);
-  gauge_frame(16, 48, 26);
+  shared::half_block_frame(20, 42, 38);
+  shared::half_block_frame(8, 52, 18);
+  shared::half_block_frame(12, 52, 18);
+  shared::half_block_frame(16, 48, 26);
   vpc::color(14);
   print_at(11, 57, "Energia:");
   print_at(15, 55, "Riempimento:");
@@ -99,7 +78,7 @@ void redraw_window(Gioco& g) {
 
 
 void map_dot(const Gioco& g, int column, int row, int colour) {
-  if (g.SCH_i == 1) vpc::pset(2 * column + 300, row + 20, colour);
+  if (g.SCH_i == 1) shared::overview_dot(column, row, colour);
 }
 
 }  // namespace bruvio

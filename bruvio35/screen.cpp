@@ -20,17 +20,12 @@ void build_play_screen(Gioco& g) {
   g.pic.SCHEM = PictureBuffer{};
 
   vpc::color(15);
-  const auto box = [](int top, int column, int inner) {
-    print_at(top, column, std::string(inner + 2, '\xDC'));
-    print_at(top + 1, column, "\xDB" + std::string(inner, ' ') + "\xDB");
-    print_at(top + 2, column, std::string(inner + 2, '\xDF'));
-  };
-  box(8, 42, 16);
-  box(8, 62, 16);
-  box(12, 42, 16);
-  box(12, 62, 16);
-  box(16, 48, 24);
-  box(20, 42, 36);
+  shared::half_block_frame(8, 42, 18);
+  shared::half_block_frame(8, 62, 18);
+  shared::half_block_frame(12, 42, 18);
+  shared::half_block_frame(12, 62, 18);
+  shared::half_block_frame(16, 48, 26);
+  shared::half_block_frame(20, 42, 38);
 
   vpc::color(7);
   print_at(9, 64, "--------------");
