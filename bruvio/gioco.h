@@ -36,7 +36,7 @@ struct Gioco : shared::HeroProbes, shared::ItemDraws {
       : VAR_s(var), XX_f(xx), YY_f(yy), SCORE_i(score), PUNTI_i(punti), UU_i(uu), GE_i(ge), EXTR_i(extr),
         SOU_i(sou) {}
 
-  // Parameters.
+  // Parameters. The board reaches the play only as VAR_s: no step reads the module's board.
   Board& VAR_s;
   DirectionTable& XX_f;
   DirectionTable& YY_f;
@@ -114,7 +114,23 @@ struct Gioco : shared::HeroProbes, shared::ItemDraws {
   int16_t IMM_i = 0, AM_i = 0, MAM_i = 0, IMU_i = 0;
 };
 
-// The whole game: set-up, passes until a death. Esc ends the program from inside.
+// One side of the hero's move: the cell ahead, its probes and the pictures of the side.
+struct Side {
+  int dx, dy;                  // the cell ahead, from the hero's cell
+  Probe Gioco::*touch;         // toilet, green wall and take probe
+  Picture Gioco::*toilet_even, Gioco::*toilet_odd;
+  Picture Gioco::*eating, Gioco::*eating_immune;
+  Probe Gioco::*block[4];
+};
+inline void clear_ahead(Gioco& g, const Side& s) { set_cell(g.VAR_s, g.JJ_i + s.dx, g.KK_i + s.dy, ' '); }
+// Where the cell ahead is erased on the screen (GIA_i, GIO_i).
+void erase_position(Gioco& g, const Side& s);
+// The toilet ahead: its use with the bowels ready, or the straining at it (toilet.cpp).
+void use_toilet(Gioco& g, const Side& s);
+void strain(Gioco& g, const Side& s);
+
+// The whole game: set-up, passes until a death. Esc ends the program from inside. (Edition
+// 3.5's GIOCO also takes the sound-card choice and ends at the reset key too.)
 void GIOCO(Board& VAR_s, DirectionTable& XX_f, DirectionTable& YY_f, int16_t& SCORE_i, int16_t& PUNTI_i,
            int16_t& UU_i, int16_t& GE_i, int16_t& EXTR_i, int16_t& SOU_i);
 

@@ -1,5 +1,6 @@
 // The first edition's module-level shared variables, in one struct. The main loop clears
-// every one of them before every game: `M = Module1{}`.
+// every one of them before every game: `M = Module1{}`. (Edition 3.5 keeps more: the speed
+// factor, the replay flag and the sound card, and resets only after a game that scored.)
 #pragma once
 
 #include <array>

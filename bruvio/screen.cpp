@@ -8,6 +8,8 @@
 
 namespace bruvio {
 
+// Built at every entry into the overview; edition 3.5 builds its panel once per game, with the
+// points and the alcohol beside the energy and the fill.
 void enter_overview(Gioco& g) {
   vpc::cls();
   vpc::screen(vpc::Mode::Ega640);

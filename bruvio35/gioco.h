@@ -44,7 +44,7 @@ struct Gioco : shared::HeroProbes, shared::ItemDraws {
       : VAR_s(var), XX_f(xx), YY_f(yy), SCORE_i(score), PUNTI_i(punti), UU_i(uu), GE_i(ge),
         EXTR_i(extr), SOU_i(sou), SBL_i(sbl) {}
 
-  // Parameters.
+  // Parameters. The board reaches the play only as VAR_s: no step reads the module's board.
   Board& VAR_s;
   DirectionSteps& XX_f;
   DirectionSteps& YY_f;
