@@ -10,9 +10,8 @@
 
 namespace bruvio {
 
-
-// Edition 3.5's set-up reads the high-score file into its own locals and sets its speed locals; the constipation
-// message and the creature's placement differ too.
+// Edition 3.5's set-up reads the high-score file into its own locals and sets its speed
+// locals; the constipation message and the creature's placement differ too.
 void set_up(Gioco& g) {
   g.PUNTI_i = 0;
   g.SOUN_s = "O4L50aeP50aeP50aeP50aeP50gdP10gd";

@@ -1,5 +1,4 @@
 // The play's pictures: their loading, the paste of one, and the picture of an item's code.
-
 #include "bruvio/gioco.h"
 #include "platform/pc.h"
 #include "shared/play_window.h"
