@@ -75,6 +75,10 @@ void open_video() {
   const bool named = std::getenv("SDL_VIDEODRIVER") != nullptr;
   // Without a display SDL would try every driver it has, some of them with messages of their own.
   if (!named && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) throw NoDisplay();
+  // An X display alone: its own driver, never one of SDL's others in its place (now and then,
+  // on a loaded machine, SDL's own choice ended on its invisible driver).
+  if (!named && std::getenv("WAYLAND_DISPLAY") == nullptr)
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (named) sdl_failure("video");
     throw NoDisplay();
@@ -95,7 +99,7 @@ void open_video() {
 NoDisplay::NoDisplay()
     : std::runtime_error(std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr
                              ? "no display (DISPLAY is not set)"
-                             : "no display could be opened") {}
+                             : std::string("no display could be opened (") + SDL_GetError() + ")") {}
 
 SdlView::SdlView(const ViewOptions& options) {
   open_video();
