@@ -39,10 +39,12 @@ void PROCESS(int16_t& BEP_i) {
   std::string PROCE_s;
   if (vpc::file_exists(shared::kProcessorFile)) PROCE_s = shared::read_processor_text();
   int16_t PROC_i = shared::text_value(PROCE_s);
-  // The menu has two lines: another stored number stands for the nearer one.
-  if (PROC_i < 0) PROC_i = 0;
-  if (PROC_i > 1) PROC_i = 1;
-  PROC_i = choose_menu_line(PRO_s, PROC_i, leave_to_dos);
+  // The menu has two lines: another stored number highlights the nearer one, and is kept as it
+  // was read unless an arrow key chooses a line.
+  const auto line = static_cast<int16_t>(PROC_i < 0 ? 0 : PROC_i > 1 ? 1 : PROC_i);
+  bool arrow_pressed = false;
+  const int16_t chosen = choose_menu_line(PRO_s, line, leave_to_dos, &arrow_pressed);
+  if (arrow_pressed) PROC_i = chosen;
 
   PROCE_s = vpc::str(PROC_i);
   shared::write_processor_text(PROCE_s);

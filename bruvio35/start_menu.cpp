@@ -18,7 +18,9 @@ void menu_key_box() {
   print_line_at(20, 37, "\x11\xd9");
 }
 
-int16_t choose_menu_line(std::span<const std::string> lines, int16_t choice, void (*on_escape)()) {
+int16_t choose_menu_line(std::span<const std::string> lines, int16_t choice, void (*on_escape)(),
+                         bool* arrow_pressed) {
+  if (arrow_pressed != nullptr) *arrow_pressed = false;
   const auto last = static_cast<int16_t>(lines.size() - 1);
   auto show = [&](int foreground, int background) {
     vpc::color(foreground, background);
@@ -32,6 +34,7 @@ int16_t choose_menu_line(std::span<const std::string> lines, int16_t choice, voi
     if (X_s.empty()) continue;
     if (X_s == "\r") break;
     X_s = X_s.substr(X_s.size() - 1);
+    if ((X_s == "P" || X_s == "H") && arrow_pressed != nullptr) *arrow_pressed = true;
     if (X_s == "P") {
       show(15, 0);
       if (choice < last) ++choice;

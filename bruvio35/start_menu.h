@@ -12,6 +12,8 @@ namespace bruvio35 {
 void menu_key_box();
 // Highlights line `choice` of `lines` and moves it with the arrows, within the lines, until
 // Enter; the line chosen. Esc runs `on_escape` when one is given and is ignored otherwise.
-int16_t choose_menu_line(std::span<const std::string> lines, int16_t choice, void (*on_escape)());
+// `arrow_pressed`, when given, tells whether any arrow key came before Enter.
+int16_t choose_menu_line(std::span<const std::string> lines, int16_t choice, void (*on_escape)(),
+                         bool* arrow_pressed = nullptr);
 
 }  // namespace bruvio35

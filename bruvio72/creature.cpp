@@ -231,6 +231,11 @@ Flow step_creature(Gioco& g) {
 }
 
 void POSVECMOS(int16_t& CMOS_i, int16_t& RMOS_i, int16_t& VC_i) {
+  // The draw below looks for a floor cell for ever on a board without one.
+  bool floor = false;
+  for (int16_t column = 1; column <= 196 && !floor; ++column)
+    for (int16_t row = 1; row <= 32 && !floor; ++row) floor = cell(M.VAR_s, column, row) == " ";
+  if (!floor) vpc::fail(kBoardWithoutFloor);
   do {
     RMOS_i = random_whole(1, 196);
     CMOS_i = random_whole(1, 32);

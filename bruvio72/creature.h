@@ -5,6 +5,9 @@
 
 namespace bruvio72 {
 
+// The error that ends a game whose board has no floor cell to place the creature on.
+inline constexpr const char* kBoardWithoutFloor = "Board has no floor";
+
 // Up to eight random tries to step to a neighbouring walkable cell.
 void random_walk(Gioco& g);
 // The immunity clock and the end of an immunity.

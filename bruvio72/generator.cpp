@@ -1,7 +1,9 @@
 // The random item generator with the temperature drift, and the hero's sleep when idle.
 #include "bruvio72/generator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <span>
 
@@ -21,6 +23,13 @@ constexpr std::string_view kFirstDrawCodes = "2340.,-+(*'$<:;";
 constexpr std::string_view kSecondDrawCodes = "657)";
 
 bool second_draw_item(int16_t WMUZ_i) { return WMUZ_i > 2 && WMUZ_i < 7; }
+
+// A draw from 1 to `count` whose count holds the speed factor, which the processor file may set
+// to any integer. The draw is made in wide integers and brought into 16 bits: at most the top
+// (no kind has such a number), and at least `lowest`, where the result indexes a table.
+int16_t speed_draw(int count, int lowest) {
+  return static_cast<int16_t>(std::clamp(random_whole_wide(1, count), lowest, int{INT16_MAX}));
+}
 
 // A cell chosen by the generator's column and row rules.
 void choose_cell(Gioco& g, int16_t first_column, int16_t columns) {
@@ -51,8 +60,8 @@ void generator_draws(Gioco& g) {
   if (g.RALOG_i == 0) {
     const float second_span = static_cast<float>(M.BEP_i) / 2.0f + 50.0f;
     g.WMUZ_i = static_cast<int16_t>(static_cast<int>(std::floor(play_rnd() * second_span)) + 1);
-    g.MUZ_i = random_whole(1, M.BEP_i + 100);
-    g.MUZTELE_i = random_whole(1, M.BEP_i + 150);
+    g.MUZ_i = speed_draw(M.BEP_i + 100, 1);  // a kind number: from 1 up
+    g.MUZTELE_i = speed_draw(M.BEP_i + 150, INT16_MIN);
     if (g.MUZ_i < g.MASMUZ_i) add_capped(M.CONTOG_i, 1);
     if (M.CONTOG_i > g.MASOG_i) g.RALOG_i = 1;
   } else {

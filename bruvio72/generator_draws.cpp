@@ -16,10 +16,12 @@ std::function<float()>& draw_source() {
 
 float play_rnd() { return draw_source() ? draw_source()() : vpc::rnd(); }
 
-int16_t random_whole(int low, int high) {
-  const float span = static_cast<float>(high - low + 1);
-  return static_cast<int16_t>(static_cast<int>(std::floor(play_rnd() * span)) + low);
+int random_whole_wide(int low, int high) {
+  const float span = static_cast<float>(static_cast<int64_t>(high) - low + 1);
+  return static_cast<int>(std::floor(play_rnd() * span)) + low;
 }
+
+int16_t random_whole(int low, int high) { return static_cast<int16_t>(random_whole_wide(low, high)); }
 
 void set_draw_source(std::function<float()> source) { draw_source() = std::move(source); }
 

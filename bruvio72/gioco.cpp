@@ -134,7 +134,7 @@ void build_play_screen(Gioco& g) {
 
   vpc::color(14);
   vpc::locate(21, 72);
-  vpc::print_number(M.CONTOG_i);
+  vpc::print_number(g.OGGET_i);
   print_at(11, 43, "Energia:");
   print_at(11, 63, "Colest.:");
   print_at(11, 72, "TC:");

@@ -80,10 +80,15 @@ std::optional<int64_t> parse_clock_start(std::string_view text) {
   const auto year = digits(text, 0, 4), month = digits(text, 5, 2), day = digits(text, 8, 2);
   const auto hour = digits(text, 11, 2), minute = digits(text, 14, 2), second = digits(text, 17, 2);
   if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
+  if (*year < kFirstClockYear || *year > kLastClockYear) return std::nullopt;
   if (*month < 1 || *month > 12 || *day < 1 || *day > days_in_month(*year, *month) || *hour > 23 ||
       *minute > 59 || *second > 59)
     return std::nullopt;
   return civil_time_ns(*year, *month, *day, *hour, *minute, *second);
+}
+
+bool clock_can_hold(int64_t ns) {
+  return ns >= civil_time_ns(kFirstClockYear, 1, 1, 0, 0, 0) && ns < civil_time_ns(kLastClockYear + 101, 1, 1, 0, 0, 0);
 }
 
 int64_t host_local_time_ns() {

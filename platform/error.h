@@ -3,12 +3,22 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace vpc {
 
 class RuntimeError : public std::runtime_error {
  public:
   explicit RuntimeError(const std::string& message) : std::runtime_error(message) {}
+  // The file the error happened on (its CP437 name), when there was one: told on standard error
+  // beside the message, so that a player can tell which file is broken.
+  const std::string& file() const { return file_; }
+  void name_file(std::string_view cp437_name) {
+    if (file_.empty()) file_ = cp437_name;
+  }
+
+ private:
+  std::string file_;
 };
 
 // The standard messages used across the platform.
@@ -29,6 +39,24 @@ inline constexpr const char* kDeviceIOError = "Device I/O error";
 }  // namespace msg
 
 [[noreturn]] inline void fail(const char* message) { throw RuntimeError(message); }
+
+// The same, on the file `cp437_name`.
+[[noreturn]] inline void fail(const char* message, std::string_view cp437_name) {
+  RuntimeError error(message);
+  error.name_file(cp437_name);
+  throw error;
+}
+
+// Runs `operation` on the file `cp437_name`; a run-time error on the way names that file.
+template <typename Operation>
+decltype(auto) on_file(std::string_view cp437_name, Operation&& operation) {
+  try {
+    return operation();
+  } catch (RuntimeError& error) {
+    error.name_file(cp437_name);
+    throw;
+  }
+}
 
 // Thrown to end the running program with a status (END, a closed window, the end of a script).
 // Caught only by run_program.

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/cp437.h"
@@ -32,6 +35,21 @@ uint8_t upper_cp437(uint8_t c) {
   }
 }
 
+// What marks a temporary file of a whole-file write: "." + name + the mark + six characters.
+constexpr std::string_view kTemporaryMark = ".vpc-tmp-";
+
+bool is_leftover_temporary(const std::string& name) {
+  constexpr std::size_t kSuffix = 6;  // the characters mkstemp puts in place of XXXXXX
+  if (name.size() < 1 + kTemporaryMark.size() + kSuffix || name[0] != '.') return false;
+  const std::size_t mark = name.size() - kSuffix - kTemporaryMark.size();
+  if (name.compare(mark, kTemporaryMark.size(), kTemporaryMark) != 0) return false;
+  for (std::size_t i = name.size() - kSuffix; i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
 WriteFunction& write_function() {
   static WriteFunction function;
   return function;
@@ -45,7 +63,8 @@ std::ptrdiff_t write_some(int fd, const uint8_t* data, std::size_t size) {
 // The temporary file of one whole-file write: removed unless it was renamed over the target.
 class TemporaryFile {
  public:
-  explicit TemporaryFile(const fs::path& target) : name_("." + target.filename().string() + ".XXXXXX") {
+  explicit TemporaryFile(const fs::path& target)
+      : name_("." + target.filename().string() + std::string(kTemporaryMark) + "XXXXXX") {
     fd_ = ::mkstemp(name_.data());
     if (fd_ < 0) fail_from_errno(errno);
   }
@@ -88,12 +107,7 @@ class TemporaryFile {
     if (::close(fd) != 0) fail_from_errno(errno);
     if (::rename(name_.c_str(), target.c_str()) != 0) fail_from_errno(errno);
     committed_ = true;
-    // The rename itself reaches the disk with the directory.
-    const int dir = ::open(".", O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-      ::fsync(dir);
-      ::close(dir);
-    }
+    sync_current_directory();  // the rename itself reaches the disk with the directory
   }
 
  private:
@@ -143,23 +157,41 @@ fs::path path_for_writing(std::string_view cp437_name) {
   return fs::path(utf8_from_cp437(cp437_name));
 }
 
-std::vector<uint8_t> read_whole_file(std::string_view cp437_name) {
+int open_for_reading(std::string_view cp437_name) {
   const auto path = find_file(cp437_name);
   if (!path) fail(msg::kFileNotFound);
   const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) fail_from_errno(errno);
-  std::vector<uint8_t> bytes;
-  uint8_t chunk[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+  return fd;
+}
+
+std::ptrdiff_t read_some(int fd, void* buffer, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::read(fd, static_cast<char*>(buffer) + done, size - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return static_cast<std::ptrdiff_t>(done);
+}
+
+std::vector<uint8_t> read_file_start(std::string_view cp437_name, std::size_t max_bytes) {
+  const int fd = open_for_reading(cp437_name);
+  std::vector<uint8_t> bytes;
+  constexpr std::size_t kChunk = 65536;
+  while (bytes.size() < max_bytes) {
+    const std::size_t had = bytes.size(), wanted = std::min(kChunk, max_bytes - had);
+    bytes.resize(had + wanted);
+    const std::ptrdiff_t n = read_some(fd, bytes.data() + had, wanted);
     if (n < 0) {
       const int error_number = errno;
       ::close(fd);
       fail_from_errno(error_number);
     }
-    if (n == 0) break;
-    bytes.insert(bytes.end(), chunk, chunk + n);
+    bytes.resize(had + static_cast<std::size_t>(n));
+    if (static_cast<std::size_t>(n) < wanted) break;  // the end of the file
   }
   ::close(fd);
   return bytes;
@@ -171,6 +203,47 @@ void write_whole_file(std::string_view cp437_name, const std::vector<uint8_t>& b
   temporary.take_mode_of(target);
   temporary.write_all(bytes);
   temporary.commit_as(target);
+}
+
+std::string read_regular_host_file(const fs::path& path, std::size_t max_bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error(std::strerror(errno));
+  struct stat info {};
+  std::string problem;
+  if (::fstat(fd, &info) != 0) problem = std::strerror(errno);
+  else if (!S_ISREG(info.st_mode)) problem = "not a regular file";
+  else if (static_cast<unsigned long long>(info.st_size) > max_bytes)
+    problem = "larger than " + std::to_string(max_bytes) + " bytes";
+  std::string bytes;
+  if (problem.empty()) {
+    bytes.resize(max_bytes + 1);
+    const std::ptrdiff_t n = read_some(fd, bytes.data(), bytes.size());
+    if (n < 0) problem = std::strerror(errno);
+    else if (static_cast<std::size_t>(n) > max_bytes) problem = "larger than " + std::to_string(max_bytes) + " bytes";
+    else bytes.resize(static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (!problem.empty()) throw std::runtime_error(problem);
+  return bytes;
+}
+
+void sync_current_directory() {
+  const int dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+void remove_leftover_temporaries() {
+  std::error_code ec;
+  std::vector<fs::path> leftovers;
+  for (auto it = fs::directory_iterator(".", ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    std::error_code type_ec;
+    if (it->is_symlink(type_ec) || !it->is_regular_file(type_ec)) continue;
+    if (is_leftover_temporary(it->path().filename().string())) leftovers.push_back(it->path());
+  }
+  for (const fs::path& path : leftovers) ::unlink(path.c_str());
 }
 
 void set_write_function_for_testing(WriteFunction write) { write_function() = std::move(write); }

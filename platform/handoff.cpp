@@ -1,8 +1,15 @@
 #include "platform/handoff.h"
 
+#include "platform/clock.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 
 namespace vpc {
@@ -77,10 +84,11 @@ std::optional<HandOff> hand_off_from(const std::function<const char*(const char*
   auto bad = [](const char* name) { return std::runtime_error(std::string("malformed hand-off setting ") + name); };
   HandOff h;
   const auto clock_ns = parse_int<int64_t>(clock);
-  if (!clock_ns) throw bad("VPC_CLOCK_NS");
+  if (!clock_ns || !clock_can_hold(*clock_ns)) throw bad("VPC_CLOCK_NS");
   h.clock_ns = *clock_ns;
   const auto run_start = parse_int<int64_t>(text("VPC_RUN_START_NS"));
   h.run_start_ns = run_start ? *run_start : h.clock_ns;
+  if (!clock_can_hold(h.run_start_ns) || h.run_start_ns > h.clock_ns) throw bad("VPC_RUN_START_NS");
   if (const std::string line = text("VPC_SCRIPT_LINE"); !line.empty()) {
     const auto value = parse_int<int>(line);
     if (!value) throw bad("VPC_SCRIPT_LINE");
@@ -88,7 +96,7 @@ std::optional<HandOff> hand_off_from(const std::function<const char*(const char*
   }
   if (const std::string started = text("VPC_SCRIPT_STARTED_NS"); !started.empty()) {
     const auto value = parse_int<int64_t>(started);
-    if (!value) throw bad("VPC_SCRIPT_STARTED_NS");
+    if (!value || (*value != -1 && !clock_can_hold(*value))) throw bad("VPC_SCRIPT_STARTED_NS");
     h.script_started_ns = *value;
   }
   const auto keys = decode_keys(text("VPC_KEYS"));
@@ -99,21 +107,31 @@ std::optional<HandOff> hand_off_from(const std::function<const char*(const char*
 }
 
 void write_hand_back(const std::filesystem::path& file, const HandBack& h) {
-  // Through a temporary file, so that a parent never reads half of one.
+  // Through a temporary file, so that a parent never reads half of one. It is made anew, never
+  // through a link or over a file someone else put there.
   std::filesystem::path temporary = file;
   temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << "clock_ns=" << h.clock_ns << '\n'
-        << "script_line=" << h.script_line << '\n'
-        << "script_started_ns=" << h.script_started_ns << '\n'
-        << "keys=" << encode_keys(h.keys) << '\n'
-        << "run_ended=" << (h.run_ended ? 1 : 0) << '\n'
-        << "status=" << h.status << '\n';
-    if (!out) return;
+  std::ostringstream out;
+  out << "clock_ns=" << h.clock_ns << '\n'
+      << "script_line=" << h.script_line << '\n'
+      << "script_started_ns=" << h.script_started_ns << '\n'
+      << "keys=" << encode_keys(h.keys) << '\n'
+      << "run_ended=" << (h.run_ended ? 1 : 0) << '\n'
+      << "status=" << h.status << '\n';
+  const std::string text = out.str();
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
   }
+  const bool written = ::close(fd) == 0 && done == text.size();
   std::error_code ignored;
-  std::filesystem::rename(temporary, file, ignored);
+  if (written) std::filesystem::rename(temporary, file, ignored);
+  else std::filesystem::remove(temporary, ignored);
 }
 
 std::optional<HandBack> read_hand_back(const std::filesystem::path& file) {
@@ -132,6 +150,7 @@ std::optional<HandBack> read_hand_back(const std::filesystem::path& file) {
   const auto run_ended = parse_int<int>(fields["run_ended"]);
   const auto status = parse_int<int>(fields["status"]);
   if (!clock || !script_line || !started || !keys || !run_ended || !status) return std::nullopt;
+  if (!clock_can_hold(*clock) || (*started != -1 && !clock_can_hold(*started))) return std::nullopt;
   return HandBack{*clock, *script_line, *started, *keys, *run_ended != 0, *status};
 }
 

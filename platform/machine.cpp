@@ -10,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/error.h"
+#include "platform/filesystem.h"
 #include "platform/keyboard.h"
 #include "platform/png.h"
 #include "platform/rnd.h"
@@ -37,16 +38,23 @@ int64_t start_time(const Settings& settings) {
   if (settings.hand_off) return settings.hand_off->clock_ns;
   if (settings.clock_start.empty()) return host_local_time_ns();
   if (auto start = parse_clock_start(settings.clock_start)) return *start;
-  throw SetupError("VPC_CLOCK must be a time \"YYYY-MM-DD hh:mm:ss\", not \"" + settings.clock_start + "\"");
+  throw SetupError("VPC_CLOCK must be a time \"YYYY-MM-DD hh:mm:ss\" of the years " + std::to_string(kFirstClockYear) +
+                   " to " + std::to_string(kLastClockYear) + ", not \"" + settings.clock_start + "\"");
 }
 
+// A script is a regular file of at most this many bytes: a device or a pipe that never ends is
+// refused before it is read.
+constexpr std::size_t kMaxScriptBytes = 4 << 20;
+
 std::vector<ScriptCommand> load_script(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SetupError("cannot read the script " + path);
-  std::stringstream source;
-  source << in.rdbuf();
+  std::string source;
   try {
-    return parse_script(source.str());
+    source = read_regular_host_file(path, kMaxScriptBytes);
+  } catch (const std::runtime_error& e) {
+    throw SetupError("cannot read the script " + path + ": " + e.what());
+  }
+  try {
+    return parse_script(source);
   } catch (const ScriptError& e) {
     throw SetupError("script " + path + ", " + e.what());
   }
@@ -59,7 +67,8 @@ struct Machine::Impl final : ScriptHost {
 
   void advance(int64_t ns) {
     if (ns <= 0) return;
-    const int64_t target = clock.now_ns() + ns;
+    int64_t target = 0;
+    if (__builtin_add_overflow(clock.now_ns(), ns, &target)) target = INT64_MAX;
     while (target >= next_check_ns) {
       clock.move_to(next_check_ns);
       check();
@@ -160,8 +169,8 @@ void Machine::Impl::check() {
   } else if (settings.headless && now - run_start_ns >= kHeadlessLimitNs) {
     end_run(0, "a headless run without a script stops after 10 minutes of virtual time");
   }
-  // The window opens with the first thing drawn.
-  if (!backend && screen.changes() != changes_at_start) {
+  // The window opens with the first thing drawn; a headless run never opens one.
+  if (!backend && !settings.headless && screen.changes() != changes_at_start) {
     try {
       backend = make_window_backend(settings);
     } catch (const std::exception& e) {
@@ -300,7 +309,7 @@ void Machine::child_ended(const std::optional<HandBack>& hand_back) {
 
 HandOff Machine::prepare_replacement() {
   Impl& m = *impl_;
-  m.backend.reset();
+  if (!m.settings.headless) m.backend.reset();  // the window closes; headless stays as it is
   m.close_speaker();
   m.keyboard.clear();
   const ScriptRunner::Position position = m.script_position();

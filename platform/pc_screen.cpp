@@ -115,8 +115,10 @@ void put_block(int x, int y, std::span<const uint16_t> buffer, PutAction action)
 }
 
 void bload(std::string_view file_name, std::span<uint16_t> buffer) {
-  const std::vector<uint8_t> file = read_whole_file(file_name);
-  load_memory_image(file, buffer);
+  // The header and at most the data its length field can name: nothing after them is read.
+  const std::vector<uint8_t> file =
+      on_file(file_name, [&] { return read_file_start(file_name, kMemoryImageMaxFileBytes); });
+  on_file(file_name, [&] { load_memory_image(file, buffer); });
   Machine::current().charge(Cost::FileOpen, 1);
   charge(Cost::FileByte, file.size());
 }
@@ -125,7 +127,7 @@ void bsave(std::string_view file_name, std::span<const uint16_t> buffer, std::si
   // Only bytes of the buffer can be saved: asking for more is refused.
   if (bytes > buffer.size() * 2) fail(msg::kIllegalFunctionCall);
   const std::vector<uint8_t> file = memory_image_file(bytes_from_words(buffer, bytes));
-  write_whole_file(file_name, file);
+  on_file(file_name, [&] { write_whole_file(file_name, file); });
   Machine::current().charge(Cost::FileOpen, 1);
   charge(Cost::FileByte, file.size());
 }

@@ -64,6 +64,9 @@ int block_pixel(std::span<const uint16_t> words, BlockFormat format, int x, int 
 std::vector<uint16_t> words_from_bytes(std::span<const uint8_t> bytes);
 std::vector<uint8_t> bytes_from_words(std::span<const uint16_t> words, std::size_t byte_count);
 
+// The most bytes of a memory-image file that a reader needs: its header and 65535 data bytes.
+inline constexpr std::size_t kMemoryImageMaxFileBytes = 7 + 0xFFFF;
+
 // A memory-image file holding `data`: header (mark, segment, offset, length) and the data.
 // More than 65535 data bytes do not fit the length field: "Illegal function call".
 std::vector<uint8_t> memory_image_file(std::span<const uint8_t> data, uint16_t segment = 0,

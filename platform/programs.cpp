@@ -68,10 +68,11 @@ ExecVectors exec_vectors(const std::filesystem::path& program, const std::vector
   return v;
 }
 
-std::filesystem::path hand_back_path() {
+// The hand-back file lies in a directory of its own that only this user may enter, so that no
+// one else can put a file or a link where the child writes it.
+std::filesystem::path hand_back_directory() {
   std::string pattern = (std::filesystem::temp_directory_path() / "vpc-handback-XXXXXX").string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd >= 0) ::close(fd);
+  if (::mkdtemp(pattern.data()) == nullptr) return {};
   return pattern;
 }
 
@@ -108,7 +109,8 @@ void run_and_wait(std::string_view dos_command) {
   if (!program) return;  // the outcome is not reported: the program goes on
 
   HandOff hand_off = machine.start_child();
-  const std::filesystem::path hand_back_file = hand_back_path();
+  const std::filesystem::path hand_back_dir = hand_back_directory();
+  const std::filesystem::path hand_back_file = hand_back_dir.empty() ? "" : hand_back_dir / "hand-back";
   hand_off.hand_back_file = hand_back_file.string();
   ExecVectors v = exec_vectors(*program, words, hand_off);
   std::fflush(nullptr);
@@ -117,9 +119,10 @@ void run_and_wait(std::string_view dos_command) {
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
   }
-  const std::optional<HandBack> hand_back = read_hand_back(hand_back_file);
+  const std::optional<HandBack> hand_back =
+      hand_back_file.empty() ? std::nullopt : read_hand_back(hand_back_file);
   std::error_code ignored;
-  std::filesystem::remove(hand_back_file, ignored);
+  if (!hand_back_dir.empty()) std::filesystem::remove_all(hand_back_dir, ignored);
   machine.child_ended(hand_back);
 }
 
@@ -127,12 +130,12 @@ void replace_program(std::string_view dos_name) {
   Machine& machine = Machine::current();
   machine.charge(Cost::ProgramStart);
   const auto program = find_program(dos_name);
-  if (!program) fail(msg::kFileNotFound);
+  if (!program) fail(msg::kFileNotFound, dos_name);
   const HandOff hand_off = machine.prepare_replacement();
   ExecVectors v = exec_vectors(*program, {std::string(dos_name)}, hand_off);
   std::fflush(nullptr);
   ::execve(v.argv[0], v.argv.data(), v.env.data());
-  fail(msg::kFileNotFound);
+  fail(msg::kFileNotFound, dos_name);
 }
 
 }  // namespace vpc

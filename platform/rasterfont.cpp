@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -137,6 +138,9 @@ FontRequest parse(std::string_view request) {
 
 }  // namespace
 
+// Raster font files hold a few fonts of some kilobytes each; a larger file is no font of ours.
+constexpr std::size_t kMaxFontFileBytes = 1 << 20;
+
 int register_fonts(std::string_view file_name) {
   Machine& machine = Machine::current();
   machine.charge(Cost::FileOpen);
@@ -144,9 +148,14 @@ int register_fonts(std::string_view file_name) {
   if (!find_file(file_name)) return 0;
   std::shared_ptr<const std::vector<uint8_t>> file;
   try {
-    file = std::make_shared<const std::vector<uint8_t>>(read_whole_file(file_name));
+    file = std::make_shared<const std::vector<uint8_t>>(read_file_start(file_name, kMaxFontFileBytes + 1));
   } catch (const RuntimeError&) {
     return 0;  // unreadable: nothing registered
+  }
+  if (file->size() > kMaxFontFileBytes) {
+    std::fprintf(stderr, "vpc: %s: a raster font file of more than %zu bytes is not read\n",
+                 utf8_from_cp437(file_name).c_str(), kMaxFontFileBytes);
+    return 0;
   }
   machine.charge(Cost::FileByte, static_cast<int64_t>(file->size()));
   FT_Library library = t.freetype();

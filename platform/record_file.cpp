@@ -18,6 +18,7 @@ namespace vpc {
 struct RecordFile::Impl {
   int fd = -1;
   std::size_t length = 0;
+  std::string name;
 
   off_t offset_of(long record_number) const {
     if (record_number < 1) fail(msg::kBadRecordNumber);
@@ -28,15 +29,18 @@ struct RecordFile::Impl {
 };
 
 namespace {
+// A file is never created or written through a symbolic link: a link to a file opens it for
+// reading only, and a name held by a link that leads nowhere is not created.
 int open_or_create(std::string_view name) {
   if (const auto existing = find_file(name)) {
-    int fd = ::open(existing->c_str(), O_RDWR | O_CLOEXEC);
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(existing->c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(existing->c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == ELOOP))
+      fd = ::open(existing->c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) fail_from_errno(errno);
     return fd;
   }
-  const int fd = ::open(path_for_writing(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) fail_from_errno(errno);
+  const int fd = ::open(path_for_writing(name).c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) fail_from_errno(errno == EEXIST ? EACCES : errno);
   return fd;
 }
 }  // namespace
@@ -44,7 +48,8 @@ int open_or_create(std::string_view name) {
 RecordFile::RecordFile(std::string_view name, int record_length) {
   Machine::current().charge(Cost::FileOpen);
   if (record_length < 1 || record_length > 32767) fail(msg::kIllegalFunctionCall);
-  impl_ = new Impl{open_or_create(name), static_cast<std::size_t>(record_length)};
+  impl_ = new Impl{on_file(name, [&] { return open_or_create(name); }), static_cast<std::size_t>(record_length),
+                   std::string(name)};
 }
 
 RecordFile::~RecordFile() {
@@ -53,6 +58,14 @@ RecordFile::~RecordFile() {
 }
 
 std::string RecordFile::get(long record_number) {
+  return on_file(impl_->name, [&] { return get_record(record_number); });
+}
+
+void RecordFile::put(long record_number, std::string_view data) {
+  on_file(impl_->name, [&] { put_record(record_number, data); });
+}
+
+std::string RecordFile::get_record(long record_number) {
   const off_t offset = impl_->offset_of(record_number);
   std::string record(impl_->length, '\0');
   std::size_t done = 0;
@@ -68,7 +81,7 @@ std::string RecordFile::get(long record_number) {
   return record;
 }
 
-void RecordFile::put(long record_number, std::string_view data) {
+void RecordFile::put_record(long record_number, std::string_view data) {
   const off_t offset = impl_->offset_of(record_number);
   std::string record(data.substr(0, impl_->length));
   record.resize(impl_->length, ' ');

@@ -1,16 +1,41 @@
 #include "platform/record_reader.h"
 
+#include <cstring>
+
 #include "platform/error.h"
 #include "platform/numtext.h"
 
 namespace vpc {
 namespace {
 constexpr char kEndOfText = 26;  // Ctrl-Z
+constexpr std::size_t kChunkBytes = 16384;
+}  // namespace
+
+RecordReader::RecordReader(Source source) : source_(std::move(source)) {}
+
+RecordReader::RecordReader(std::string bytes) : buffer_(std::move(bytes)), ended_(true) {
+  const std::size_t end = buffer_.find(kEndOfText);
+  if (end != std::string::npos) buffer_.resize(end);
+  size_ = buffer_.size();
 }
 
-RecordReader::RecordReader(std::string bytes) : bytes_(std::move(bytes)) {
-  const std::size_t end = bytes_.find(kEndOfText);
-  if (end != std::string::npos) bytes_.resize(end);
+void RecordReader::refill() const {
+  if (ended_ || at_ < size_) return;
+  taken_ += at_;
+  at_ = 0;
+  if (buffer_.size() < kChunkBytes) buffer_.resize(kChunkBytes);  // once: the chunks reuse it
+  size_ = source_(buffer_.data(), kChunkBytes);
+  if (size_ == 0) ended_ = true;
+  const auto* end = static_cast<const char*>(std::memchr(buffer_.data(), kEndOfText, size_));
+  if (end != nullptr) {
+    size_ = static_cast<std::size_t>(end - buffer_.data());
+    ended_ = true;
+  }
+}
+
+bool RecordReader::at_end() const {
+  refill();
+  return at_ >= size_;
 }
 
 bool RecordReader::at_line_end() const { return !at_end() && (peek() == '\r' || peek() == '\n'); }
@@ -18,30 +43,30 @@ bool RecordReader::at_line_end() const { return !at_end() && (peek() == '\r' || 
 bool RecordReader::take_line_end() {
   if (at_end()) return false;
   if (peek() == '\r') {
-    ++position_;
-    if (!at_end() && peek() == '\n') ++position_;
+    ++at_;
+    if (!at_end() && peek() == '\n') ++at_;
     return true;
   }
   if (peek() == '\n') {
-    ++position_;
+    ++at_;
     return true;
   }
   return false;
 }
 
 void RecordReader::skip_blanks() {
-  while (!at_end() && peek() == ' ') ++position_;
+  while (!at_end() && peek() == ' ') ++at_;
 }
 
 void RecordReader::skip_to_item() {
-  while (!at_end() && (peek() == ' ' || peek() == '\r' || peek() == '\n')) ++position_;
+  while (!at_end() && (peek() == ' ' || peek() == '\r' || peek() == '\n')) ++at_;
   if (at_end()) fail(msg::kInputPastEnd);
 }
 
 void RecordReader::finish_item() {
   skip_blanks();
   if (!at_end() && peek() == ',') {
-    ++position_;
+    ++at_;
     return;
   }
   take_line_end();
@@ -51,16 +76,16 @@ std::string RecordReader::next_string() {
   skip_to_item();
   std::string item;
   if (peek() == '"') {
-    ++position_;
-    while (!at_end() && peek() != '"' && !at_line_end()) item += bytes_[position_++];
-    if (!at_end() && peek() == '"') ++position_;
+    ++at_;
+    while (!at_end() && peek() != '"' && !at_line_end()) item += take();
+    if (!at_end() && peek() == '"') ++at_;
     // What stands between the closing quote and the comma or line end belongs to no item.
     skip_blanks();
-    while (!at_end() && peek() != ',' && !at_line_end()) ++position_;
+    while (!at_end() && peek() != ',' && !at_line_end()) ++at_;
     finish_item();
     return item;
   }
-  while (!at_end() && peek() != ',' && !at_line_end()) item += bytes_[position_++];
+  while (!at_end() && peek() != ',' && !at_line_end()) item += take();
   while (!item.empty() && item.back() == ' ') item.pop_back();
   finish_item();
   return item;
@@ -73,7 +98,7 @@ std::string RecordReader::next_number_item() {
     return {};  // text in quotes is no number
   }
   std::string item;
-  while (!at_end() && peek() != ' ' && peek() != ',' && !at_line_end()) item += bytes_[position_++];
+  while (!at_end() && peek() != ' ' && peek() != ',' && !at_line_end()) item += take();
   finish_item();
   return item;
 }
@@ -85,7 +110,7 @@ double RecordReader::next_double() { return text_to_double(next_number_item()); 
 std::string RecordReader::next_line() {
   if (at_end()) fail(msg::kInputPastEnd);
   std::string line;
-  while (!at_end() && !at_line_end()) line += bytes_[position_++];
+  while (!at_end() && !at_line_end()) line += take();
   take_line_end();
   return line;
 }

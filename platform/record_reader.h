@@ -7,9 +7,12 @@
 // - a number item runs to the next blank, comma or line end and is the number at its start
 //   (0 when none); a number in quotes reads as 0;
 // - an item asked for when none is left: "Input past end of file".
+// The bytes are taken from their source a chunk at a time as the items need them, so that a
+// file is never held whole.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,7 +20,11 @@ namespace vpc {
 
 class RecordReader {
  public:
-  explicit RecordReader(std::string bytes);
+  // Fills `buffer` with up to `size` bytes of the text; 0 at its end.
+  using Source = std::function<std::size_t(char* buffer, std::size_t size)>;
+
+  explicit RecordReader(Source source);
+  explicit RecordReader(std::string bytes);  // a text held whole
 
   std::string next_string();
   std::string next_number_item();  // the item's text, to be turned into a number
@@ -26,8 +33,8 @@ class RecordReader {
   double next_double();
   std::string next_line();         // the rest of the line as it stands, without its end
 
-  bool at_end() const { return position_ >= bytes_.size(); }
-  std::size_t position() const { return position_; }
+  bool at_end() const;
+  std::size_t position() const { return taken_ + at_; }  // bytes consumed from the start
 
  private:
   void skip_to_item();             // blanks and line ends; "Input past end of file" at the end
@@ -35,10 +42,16 @@ class RecordReader {
   bool take_line_end();
   void finish_item();              // the blanks, then the comma or line end after an item
   bool at_line_end() const;
-  char peek() const { return bytes_[position_]; }
+  char peek() const { return buffer_[at_]; }
+  char take() { return buffer_[at_++]; }
+  void refill() const;             // the next chunk, once every byte in hand is consumed
 
-  std::string bytes_;
-  std::size_t position_ = 0;
+  Source source_;
+  mutable std::string buffer_;     // the bytes in hand: its first size_ bytes
+  mutable std::size_t size_ = 0;
+  mutable std::size_t at_ = 0;     // the next byte of buffer_
+  mutable std::size_t taken_ = 0;  // bytes consumed before buffer_'s first one
+  mutable bool ended_ = false;     // the source is exhausted or its text ended at a Ctrl-Z
 };
 
 }  // namespace vpc

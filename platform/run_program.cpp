@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/cp437.h"
 #include "platform/error.h"
+#include "platform/filesystem.h"
 #include "platform/machine.h"
 #include "platform/pc.h"
 
@@ -38,6 +40,7 @@ int run_program(std::string_view program_name, std::string_view title, const std
     std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
     return kStatusSetupError;
   }
+  remove_leftover_temporaries();  // of a program killed while it wrote a file
   int status = 0;
   try {
     body();
@@ -51,7 +54,8 @@ int run_program(std::string_view program_name, std::string_view title, const std
       }
     }
   } catch (const RuntimeError& error) {
-    std::fprintf(stderr, "%s: %s\n", name.c_str(), error.what());
+    if (error.file().empty()) std::fprintf(stderr, "%s: %s\n", name.c_str(), error.what());
+    else std::fprintf(stderr, "%s: %s: %s\n", name.c_str(), error.what(), utf8_from_cp437(error.file()).c_str());
     show_error(*machine, error.what());
     status = 1;
   }

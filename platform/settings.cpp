@@ -31,14 +31,24 @@ Settings Settings::from_environment() {
   s.script_path = variable("VPC_SCRIPT");
   s.clock_start = variable("VPC_CLOCK");
   if (!s.clock_start.empty() && !parse_clock_start(s.clock_start))
-    throw SetupError("VPC_CLOCK must be a time \"YYYY-MM-DD hh:mm:ss\", not \"" + s.clock_start + "\"");
+    throw SetupError("VPC_CLOCK must be a time \"YYYY-MM-DD hh:mm:ss\" of the years " +
+                     std::to_string(kFirstClockYear) + " to " + std::to_string(kLastClockYear) + ", not \"" +
+                     s.clock_start + "\"");
 
   s.audio = variable("VPC_AUDIO");
   if (s.audio.empty()) s.audio = s.headless ? "none" : "sdl";
   if (s.audio.rfind("wav:", 0) == 0) {
     const std::string file = s.audio.substr(4);
     if (file.empty()) throw SetupError("VPC_AUDIO wav: needs a file name");
-    s.audio = "wav:" + std::filesystem::absolute(file).string();
+    const std::filesystem::path path = std::filesystem::absolute(file);
+    // Only a regular file is written: a pipe or a device would block or swallow the sound.
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+      throw SetupError("VPC_AUDIO wav: " + file + " is not a regular file");
+    if (!std::filesystem::exists(status) && !std::filesystem::is_directory(path.parent_path(), ec))
+      throw SetupError("VPC_AUDIO wav: " + file + " cannot be created: no directory " + path.parent_path().string());
+    s.audio = "wav:" + path.string();
   } else if (s.audio != "sdl" && s.audio != "none") {
     throw SetupError("VPC_AUDIO must be sdl, none or wav:FILE, not \"" + s.audio + "\"");
   }

@@ -21,7 +21,7 @@ struct TextOutput::Impl {
 
 TextOutput::TextOutput(std::string_view name) {
   Machine::current().charge(Cost::FileOpen);
-  path_for_writing(name);  // a name that is no file of the current directory fails at the open
+  on_file(name, [&] { path_for_writing(name); });  // a name that is no file here fails at the open
   impl_ = new Impl{std::string(name), {}, false};
 }
 
@@ -55,7 +55,7 @@ void TextOutput::close() {
   if (impl_->closed) return;
   const std::string& text = impl_->writer.bytes();
   Machine::current().charge(Cost::FileByte, static_cast<int64_t>(text.size()));
-  write_whole_file(impl_->name, std::vector<uint8_t>(text.begin(), text.end()));
+  on_file(impl_->name, [&] { write_whole_file(impl_->name, std::vector<uint8_t>(text.begin(), text.end())); });
   impl_->closed = true;
 }
 

@@ -13,3 +13,6 @@ cmake --build build/release -j"$jobs"
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVPC_SANITIZE=ON
 cmake --build build/sanitize -j"$jobs"
 (cd build/sanitize && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/../../scripts/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs")
+
+# The readers' fuzz targets, a few thousand runs each, where clang is installed.
+bash scripts/fuzz.sh -runs=3000

@@ -13,6 +13,21 @@ START = (3, 2)
 # Teleport destinations (cell column, row); boards 4 and 7 are ours.
 DESTINATIONS = {4: (87, 9), 5: (142, 15), 6: (94, 10), 7: (80, 20), 8: (73, 4)}
 FOODS = "2355-0$+).7(4"
+# The first page of each board, where the hero starts: columns 2..7 of rows 2..11 ('.' floor,
+# '#' wall), from an open hall on board 1 to a tight maze on board 8. Each keeps floor at the
+# start (3, 2) and at the lattice nodes on the page's edge, (7, 2), (7, 5), (7, 8), (7, 11) and
+# (3, 11), through which the rest of the maze joins it.
+OPENINGS = {
+    1: ["......", ".####.", ".####.", "......", ".####.", ".####.", "......", ".####.", ".####.", "......"],
+    2: ["......", ".#.#..", "......", "#.#...", "......", ".#.#.#", "......", "#.#.#.", "......", "......"],
+    3: ["...#..", "...#..", "......", "###.#.", "......", ".##...", "......", "#.####", "......", "......"],
+    4: ["....#.", "###.#.", "....#.", ".####.", "......", "####..", "......", ".####.", "...#..", "...#.."],
+    5: ["......", ".####.", ".#..#.", ".#.##.", ".#....", ".####.", "......", "##.##.", "...#..", "......"],
+    6: ["..#.#.", ".##.#.", "..#.#.", "......", "#.#.#.", "#.#.#.", "......", ".#.#.#", ".#.#..", "......"],
+    7: ["..#...", "#.#.#.", "..#.#.", ".##.#.", "....#.", "####..", "......", ".####.", ".#..#.", "...#.."],
+    8: ["#.#...", "#.#.#.", "#...#.", "####..", "......", ".####.", "...#..", "##.#.#", "...#..", "..##.."],
+}
+OPENING_JOINS = [(3, 2), (7, 2), (7, 5), (7, 8), (7, 11), (3, 11)]
 
 class Board:
     def __init__(self, n, seed):
@@ -66,6 +81,12 @@ class Board:
                     self.carve_edge(p, q)
                     self.loop_edges.append((p, q))
 
+    def opening_page(self, plan):
+        for j, row in enumerate(plan):
+            for i, ch in enumerate(row):
+                self.g[j + 2][i + 2] = ' ' if ch == '.' else '1'
+        assert all(self.g[y][x] == ' ' for x, y in OPENING_JOINS)
+
     def room(self, x1, y1, x2, y2):
         for x in range(x1, x2 + 1):
             for y in range(y1, y2 + 1):
@@ -84,6 +105,8 @@ class Board:
         for (x, y) in spots:
             if placed == count:
                 break
+            if (x, y) == (W - 1, self.exit_y):    # the exit is reached from a bare floor cell
+                continue
             if self.g[y][x] == ' ' and abs(x - START[0]) + abs(y - START[1]) > 3:
                 self.g[y][x] = self.rng.choice(codes)
                 if self.safe_route():
@@ -212,7 +235,7 @@ def build(n):
         x = b.rng.choice(NODE_X[1:-3])
         y = b.rng.choice(NODE_Y[:-1])
         b.room(x, y, x + 4 + b.rng.randrange(5), min(32, y + 3))
-    b.room(2, 2, 5, 3)                                  # a little hall at the start
+    b.opening_page(OPENINGS[n])
     exit_y = NODE_Y[(n * 3) % len(NODE_Y)] if n > 1 else NODE_Y[5]
     b.floor(195, exit_y)
     b.g[exit_y][196] = 'U'

@@ -19,17 +19,22 @@ def save(cv, name):
     cv.write_xpm(os.path.join(OUT, name + ".xpm"), name)
 
 # ---- cells ------------------------------------------------------------------------------------
-# A solid cell keeps rows 0, 1, 14, 15 and columns 1, 3, 5, 36, 38, 39 in colours that set no
+# A solid cell keeps rows 0, 1, 15 and columns 1, 3, 5, 36, 38, 39 in colours that set no
 # probe, and carries probe colours in rows 2-13 of the other columns: so a hero one cell away
-# slides past it while one in front of it is stopped (see the probe tests).
+# slides past it while one in front of it is stopped (see the probe tests). Its bottom row 14
+# is a sill in a probe colour outside those columns, where the probes of an up move from the
+# cell below meet it: he is stopped there, before his picture covers the wall's bottom edge.
+# The cells that act when touched keep a sill of their own (touch_sill).
 CLEAR_COLUMNS = (1, 3, 5, 36, 38, 39)
 
-def solid_frame(texture, mortar='8'):
+def solid_frame(texture, mortar='8', sill='7'):
     cv = Canvas(40, 16)
     for y in range(16):
         for x in range(40):
             if y in (0, 15):
                 c = '.'
+            elif y == 14 and sill and x not in CLEAR_COLUMNS:
+                c = sill
             elif y in (1, 14) or x in CLEAR_COLUMNS:
                 c = mortar if (x not in (0, 39)) else '.'
             else:
@@ -67,6 +72,19 @@ def lava(x, y):
         return 'e'
     return '6' if v < 7 else 'd'
 
+def hot_wall():
+    """Bricks glowing with heat: orange bricks, yellow-hot joints, red embers inside, and heat
+    rising off the top in the rows no probe reads."""
+    cv = solid_frame(bricks('6', 'e', 'e'), mortar='c', sill='e')
+    for y in (4, 8, 11):
+        for x in range(40):
+            band = (y - 2) // 4
+            if (x + (0 if band % 2 == 0 else 4)) % 8 in (3, 4) and x not in (0, 2, 4, 7, 34, 35, 37) + CLEAR_COLUMNS:
+                cv.put(x, y, C('c'))
+    for x in range(2, 38, 6):
+        cv.put(x, 0, C('c')); cv.put(x + 1, 1, C('4'))
+    return cv
+
 def ice(x, y):
     if (x + y) % 11 == 0 or (x - y) % 17 == 0:
         return 'f'
@@ -97,7 +115,7 @@ def decorated(base, art_rows, subst=None, row0=3):
 def exit_door():
     def t(x, y):
         return '2'
-    cv = solid_frame(t)
+    cv = solid_frame(t, sill=None)
     touch_sill(cv, '2')
     cv.art(["          aaaaaaaaaaaaaaaaaaa",
             "          a22222222222222222a",
@@ -114,7 +132,7 @@ def exit_door():
 def teleport(core, ring, spin):
     def t(x, y):
         return ring
-    cv = solid_frame(t, mortar='8')
+    cv = solid_frame(t, mortar='8', sill=None)
     touch_sill(cv, ring)
     cx, cy = 19.5, 7.5
     for y in range(2, 14):
@@ -180,31 +198,34 @@ def backdrop(cv, colour):
             if dx * dx + dy * dy <= 1.0:
                 cv.put(x, y, C(colour))
 
-def item(name, tile='1'):
+def item(name, tile=None):
     cv = Canvas(40, 16)
-    backdrop(cv, tile)
+    backdrop(cv, tile or S.PLATES.get(name, '1'))
     dish = S.DISHES.get(name)
     if dish:
         cv.rect(9, 12, 30, 12, C(dish))
         cv.rect(11, 13, 28, 13, C(dish))
-    cv.art(S.ITEMS[name], 0, 3)
+    cv.art(S.ITEMS[name], 0, S.ART_ROW.get(name, 3))
     return cv
 
 def toilet():
+    """Seen from the side: the cistern at the back, the seat and bowl, on a tiled floor."""
     cv = Canvas(40, 16)
-    backdrop(cv, '9')
-    cv.art(["             ffffffffff",
-            "             f77777777f",
-            "             ffffffffff",
-            "               ffffff",
-            "          ffffffffffffffff",
-            "          f33333333333333f",
-            "          ffffffffffffffff",
-            "           ffffffffffffff",
-            "             ffffffffff",
-            "              ffffffff",
-            "             ffffffffff"], 0, 2)
-    for x in range(9, 31):                      # the mat in front: seen by the upward probes
+    backdrop(cv, '1')
+    cv.art(["          7ffffff",
+            "          7ffffff7",
+            "         77ffffff",
+            "          7ffffff",
+            "          7fffffffffffffffffff",
+            "           7777777777777777777f",
+            "            fffffffffffffffff",
+            "              7fffffffffff",
+            "                7ffffff",
+            "             f7f7f7f7f7f7f7f"], 0, 2)
+    for x in range(7, 33):                      # the floor tiles, seen by the upward toilet probes
+        cv.put(x, 12, C('f' if x % 4 < 2 else '7'))
+        cv.put(x, 13, C('7' if x % 4 < 2 else 'f'))
+    for x in range(9, 31):                      # the mat in front
         cv.put(x, 15, C('8'))
     return cv
 
@@ -227,20 +248,17 @@ def cells():
     save(Canvas(40, 16), "spaz")
     save(solid_frame(WALL), "angs3")
     save(solid_frame(STONE), "ang2")
-    green = solid_frame(moss, mortar='8')
+    green = solid_frame(moss, mortar='8', sill=None)
     touch_sill(green, '2')
     save(green, "ang3")
-    save(solid_frame(lava, mortar='c'), "mucal")
+    save(hot_wall(), "mucal")
     save(solid_frame(ice, mortar='8'), "mughia")
-    save(decorated(STONE, ["             6666666666666",
-                           "           66eeeeeeeeeeeee66",
-                           "          6ee11111111111111ee6",
-                           "          6e11e1e11ee1e1ee11e6",
-                           "          6e11e1ee1e11e1e1e1e6",
-                           "          6e11e1e1ee11e1e1e1e6",
-                           "          6e111111111111111e6",
-                           "          6e1111111111111111e6",
-                           "          666666666666666666666"]), "entra")
+    entry = decorated(lambda x, y: '9', [])
+    entry.rect(7, 3, 34, 12, C('1'))
+    entry.text("ENTRA", 7, 4, C('f'))
+    for x in range(7, 35):
+        entry.put(x, 12, C('e'))
+    save(entry, "entra")
     save(decorated(STONE, ["                 fffff",
                            "                ff3f3ff",
                            "                 fffff",
@@ -494,7 +512,7 @@ def title():
     shades = "ee66cc4"
     cv.text(word, x0 + 4, 3, C('8'), sx, sy)
     cv.text(word, x0, 1, 0, sx, sy, shade=lambda j: C(shades[j]))
-    tag = "Mangia, corri e trova il bagno!" .replace(",", "")
+    tag = "Mangia, corri e trova il bagno!"
     cv.text(tag, (560 - Canvas.text_width(tag)) // 2, 42, C('b'))
     walker = hero(S.SIDE_A, NORMAL)
     cv.paste(walker, 6, 36)

@@ -93,7 +93,7 @@ ON_SLAB = {"momo2": "momo2", "vmor2": "vmor2"}
 
 
 def slab35(name):
-    return P.decorated(P.STONE, S.ITEMS[name])
+    return P.decorated(P.STONE, S.ITEMS[name], row0=S.ART_ROW.get(name, 3))
 
 
 def draw_72_pictures():

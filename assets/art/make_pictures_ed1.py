@@ -19,8 +19,6 @@ from palettes import EGA
 
 ROOT = os.path.join(os.path.dirname(__file__), "..")
 SRC = os.path.join(ROOT, "ed35", "pictures")
-# The dead creatures lie on the bare floor here (edition 3.5 lays them on a slab that blocks).
-DEAD_SRC = os.path.join(ROOT, "pictures")
 OUT = os.path.join(ROOT, "ed1", "pictures")
 BLOCKS_SRC = os.path.join(ROOT, "blocks")
 BLOCKS = os.path.join(ROOT, "ed1", "blocks")
@@ -58,12 +56,36 @@ def narrowed(cv, rows=range(16)):
     return out
 
 
+# The dead creatures lie on their backs on the bare floor, drawn in the colours that set no
+# probe (0, 4, 8, 12) on the 20 columns of a figure: X eyes, legs in the air.
+DEAD_ART = {
+    "momo2": ["   8  8      8   8",
+              "   4444      4   4",
+              "  4c4c4444444444444",
+              "  44c444c4c4c4c44444",
+              "  4c4c44444444444444",
+              "   44444444444444 4",
+              "   88           88"],
+    "vmor2": ["   88",
+              "  8888",
+              "  8888cc         88",
+              "  8888c4c444444444c",
+              "   88 cc4444444444c",
+              "         8888888888",
+              ""],
+}
+
+
+def dead_on_floor(name):
+    cv = Canvas(40, 16)
+    cv.art(DEAD_ART[name], 10 - 2, 5)
+    return cv
+
+
 def save(cv, name):
     cv.write_xpm(os.path.join(OUT, name + ".xpm"), name)
 
 
-# Colours that set no probe (bits 0 and 1 clear), for the pictures the hero walks over.
-NO_PROBE = {1: 8, 2: 8, 3: 8, 5: 4, 6: 4, 7: 8, 9: 8, 10: 8, 11: 8, 13: 12, 14: 12, 15: 12}
 
 FIGURES = ["topo", "dto2", "toinv", "dtinv", "t2", "t2inv", "cc", "ccinv", "mt", "most", "most2", "mort", "bt",
            "bb", "bopo", "boinv", "b2inv", "b2", "bbo2", "bbinv", "bcinv", "momor", "indig", "indi2", "mor2",
@@ -87,13 +109,18 @@ def bricks(fill, joint, light):
     return t
 
 
-def wall(texture):
-    """A solid cell: probe colours in rows 2-13, none in rows 0, 1, 14, 15 and the neighbours'
-    lanes (columns 1, 3, 5, 36, 38, 39)."""
+def wall(texture, sill=None):
+    """A solid cell: probe colours in rows 2-13, none in rows 0, 1, 15 and the neighbours'
+    lanes (columns 1, 3, 5, 36, 38, 39). With a `sill` colour row 14 carries it too: the up
+    move is stopped by the probe 1 pixel left of the hero and 2 above, which meets column 0 of
+    row 14 in the cell above, so a hero under the wall never steps into its bottom edge."""
     cv = Canvas(40, 16)
     for y in range(16):
         for x in range(40):
-            if y < 2 or y > 13 or x in (1, 3, 5, 36, 38, 39):
+            lane = x in (1, 3, 5, 36, 38, 39)
+            if y == 14 and sill is not None and not lane:
+                c = C(sill)
+            elif y < 2 or y > 13 or lane:
                 c = 8 if 1 <= y <= 14 and 0 < x < 39 else 0
             else:
                 c = C(texture(x, y))
@@ -121,9 +148,9 @@ def main():
     for name in ITEMS:
         save(narrowed(read_xpm(name), rows=range(12)), name)
     for name in DEAD:
-        save(narrowed(read_xpm(name, DEAD_SRC)).recolour(NO_PROBE), name)
-    save(wall(bricks('6', '7', 'e')), "angs")
-    save(wall(bricks('3', '7', 'b')), "ang2")
+        save(dead_on_floor(name), name)
+    save(wall(bricks('6', '7', 'e'), sill='7'), "angs")
+    save(wall(bricks('3', '7', 'b'), sill='7'), "ang2")
     green = bricks('2', 'a', 'a')
     save(touch_sill(wall(green), green), "ang3")
     save(Canvas(40, 16), "spaz")

@@ -57,6 +57,9 @@ TEST(Ed1Pictures, WallsStopTheHeroAndLeaveTheLanesBesideThemClear) {
     for (int x : {0, 2, 4, 7, 20, 34, 35, 37})
       for (int y : {2, 8, 12}) EXPECT_TRUE(sets_probe(p.at(x, y))) << x << "," << y;
   }
+  // The up move's probe 1 pixel left of the hero meets column 0 of row 14 in the cell above;
+  // the green wall kills before it stops him.
+  for (const char* name : {"angs", "ang2"}) EXPECT_TRUE(sets_probe(ed1(name).at(0, 14))) << name;
 }
 
 // The hero's touch probe meets row 14 of the cell beside him where he is stopped: column 7 when

@@ -3,6 +3,7 @@
 // probes through small scenes drawn with the shipped pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -35,21 +36,31 @@ TEST(ProbeColours, EveryCellLeavesItsNeighboursLanesClear) {
   all.insert(all.end(), std::begin(kItems), std::end(kItems));
   for (const auto& name : all) {
     const auto p = load_picture(name + ".grh");
-    for (int x = 0; x < 40; ++x) {
+    for (int x = 0; x < 40; ++x)
       for (int y : {0, 1, 15}) EXPECT_FALSE(sets_probe(p.at(x, y))) << name << " " << x << "," << y;
-      if (!touched_low(name)) { EXPECT_FALSE(sets_probe(p.at(x, 14))) << name << " " << x << ",14"; }
-    }
     for (int x : kClearColumns)
       for (int y = 0; y < 16; ++y) EXPECT_FALSE(sets_probe(p.at(x, y))) << name << " " << x << "," << y;
   }
 }
 
+// Row 14 is where the probes of an up move from the cell below meet a solid cell: a sill in
+// probe colours stops him there (the cells that act when touched have a sill of their own).
+// The items keep it dark, so that a hero walks up to them.
 TEST(ProbeColours, SolidCellsStopTheHeroOnEverySide) {
   const int columns[] = {0, 2, 4, 7, 34, 35, 37};
   for (const char* name : kSolid) {
     const auto p = load_picture(std::string(name) + ".grh");
     for (int x : columns)
       for (int y : {2, 12}) EXPECT_TRUE(sets_probe(p.at(x, y))) << name << " " << x << "," << y;
+    if (touched_low(name)) continue;
+    for (int x = 0; x < 39; ++x)
+      if (std::find(std::begin(kClearColumns), std::end(kClearColumns), x) == std::end(kClearColumns)) {
+        EXPECT_TRUE(sets_probe(p.at(x, 14))) << name << " sill " << x;
+      }
+  }
+  for (const char* name : kItems) {
+    const auto p = load_picture(std::string(name) + ".grh");
+    for (int x = 0; x < 40; ++x) EXPECT_FALSE(sets_probe(p.at(x, 14))) << name << " " << x << ",14";
   }
 }
 
@@ -196,24 +207,32 @@ TEST(ProbeWalk, VerticalCorridorIsOpenAtFiveColumnsAndClosedAtItsEnds) {
       scene.walk(j, k, 'P');
       EXPECT_EQ(k, 64) << "stops aligned on the last row";
       scene.walk(j, k, 'H');
-      EXPECT_TRUE(k == 14 || k == 16) << "stops at the first row, k=" << k;
+      if (wall == 'B') {
+        EXPECT_TRUE(k == 14 || k == 16) << "stops at the first row, k=" << k;  // a push there kills
+      } else {
+        EXPECT_EQ(k, 16) << "stops at the first row, his picture below the wall's";
+      }
     }
   }
 }
 
-TEST(ProbeWalk, HorizontalCorridorIsOpenAtTwoRowsAndClosedAtItsEnds) {
+TEST(ProbeWalk, HorizontalCorridorIsOpenInItsRowAndClosedAtItsEnds) {
   const std::vector<std::string> plan = {"111111", "1    1", "111111"};
   for (char wall : {'1', 'A', 'B', 'G', 'F', 'Z'}) {
+    SCOPED_TRACE(std::string("wall ") + wall);
     const Scene scene(with_wall(plan, wall));
-    // The green wall is touched at its row 14, so beside it the corridor is open only aligned.
-    for (int k : {14, 16}) {
-      if (wall == 'B' && k == 14) continue;
-      SCOPED_TRACE(std::string("wall ") + wall + " row " + std::to_string(k));
-      int j = 56, kk = k;
-      scene.walk(j, kk, 'M');
-      EXPECT_EQ(j, 175 + 5) << "stops in the last cell, ready to turn";
-      scene.walk(j, kk, 'K');
-      EXPECT_EQ(j, 55 - 3);
+    int j = 56, k = 16;
+    scene.walk(j, k, 'M');
+    EXPECT_EQ(j, 175 + 5) << "stops in the last cell, ready to turn";
+    scene.walk(j, k, 'K');
+    EXPECT_EQ(j, 55 - 3);
+    // Two pixels up, half a step into a branch, his side probes meet the sills of the walls
+    // above past the lanes: he turns only from the row itself, and never slides along under a
+    // wall's edge.
+    if (wall == 'B') continue;  // touched there: the green wall kills
+    for (char dir : {'M', 'K'}) {
+      int jj = 96, kk = 14;
+      EXPECT_LE(scene.walk(jj, kk, dir), 2) << dir;
     }
   }
 }

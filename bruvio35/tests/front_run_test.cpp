@@ -64,6 +64,8 @@ TEST_F(ProgramRun, ProcessorMenuKeysAndFiles) {
       {"other keys are ignored", std::nullopt, "\"x\" Space Enter", "\" 0\"\r\n", std::nullopt},
       {"the setup's bare 1 preselects the fast machine", "1\r\n", "Enter", "\" 1\"\r\n", std::nullopt},
       {"this menu's quoted 1 preselects it too", "\" 1\"\r\n", "Enter", "\" 1\"\r\n", std::nullopt},
+      {"Enter keeps another stored number as it was read", "2\r\n", "Enter", "\" 2\"\r\n", std::nullopt},
+      {"an arrow brings another number back to a line", "2\r\n", "Down Enter", "\" 1\"\r\n", std::nullopt},
       {"Esc resets the replay file and leaves the choice", "1\r\n", "Esc", "1\r\n", "\"0\",\"0\"\r\n"},
   };
   for (const Case& c : cases) {

@@ -124,6 +124,34 @@ TEST_F(Generator, SecondDrawCountsEvenOnAnOccupiedCell) {
   EXPECT_EQ(vpc::point(500, 25), 15);
 }
 
+// "proce.tip" may hold any integer as the speed factor. Whatever it is, the first draw names a
+// kind from 1 up or none at all, and a pass with the lowest or highest draw places and draws
+// without leaving the kind tables.
+TEST_F(Generator, AnySpeedFactorKeepsTheDrawsInTheTables) {
+  for (int16_t factor : {int16_t{-32768}, int16_t{-157}, int16_t{-101}, int16_t{-100}, int16_t{32667},
+                         int16_t{32668}, int16_t{32767}}) {
+    for (float draw : {0.0f, 0.5f, 0.99999994f}) {
+      SetUp();
+      Gioco& g = game();
+      M.BEP_i = factor;
+      M.CONTOG_i = 0;
+      g.RALOG_i = 0;
+      script({draw, draw, draw});
+      generator_draws(g);
+      const std::string label = "factor " + std::to_string(factor) + " draw " + std::to_string(draw);
+      EXPECT_GE(g.MUZ_i, 1) << label;
+      if (factor <= -100) {
+        EXPECT_EQ(g.MUZ_i, 1) << label;  // no room to draw: the first kind
+      }
+      if (factor >= 32667 && draw > 0.9f) {
+        EXPECT_EQ(g.MUZ_i, INT16_MAX) << label;  // beyond every kind: none
+      }
+      script({0.05f, 0.5f, 0.05f, 0.5f});  // column 10 and row 17 for each item drawn
+      generator_placements(g);
+    }
+  }
+}
+
 class Sleep : public testing::NeedsTest {
  protected:
   void SetUp() override {

@@ -190,6 +190,8 @@ TEST_F(SavedGames, SavingTwiceOnABoardKeepsTheSecondGame) {
   EXPECT_FALSE(std::filesystem::exists("salva1.dt")) << "one slot per board";
 }
 
+// A save cut short leaves no slot that mixes two games: over a filled slot the marker goes first
+// and comes back last, so the slot is whole or not offered.
 TEST_F(SavedGames, TheSlotMarkerIsWrittenLast) {
   // The k-th write of the save fails with a full disk: first the saved game, then its overview.
   for (const int failing : {1, 2}) {
@@ -202,7 +204,7 @@ TEST_F(SavedGames, TheSlotMarkerIsWrittenLast) {
         hold(old);
         save();
       }
-      const std::string old_game = file_bytes("salva3.dt"), old_marker = file_bytes("parti3.grh");
+      const std::string old_game = file_bytes("salva3.dt");
       hold(Values{});
       auto writes = std::make_shared<int>(0);
       vpc::set_write_function_for_testing([=](int fd, const uint8_t* data, std::size_t size) -> std::ptrdiff_t {
@@ -215,8 +217,7 @@ TEST_F(SavedGames, TheSlotMarkerIsWrittenLast) {
       game().X_s = "s";
       EXPECT_EQ(error_of([this] { step_commands(game()); }), "Disk full") << failing;
       vpc::set_write_function_for_testing({});
-      EXPECT_EQ(std::filesystem::exists("parti3.grh"), older_save) << failing;
-      EXPECT_EQ(file_bytes("parti3.grh"), old_marker) << failing;
+      EXPECT_FALSE(std::filesystem::exists("parti3.grh")) << failing << " " << older_save;
       if (failing == 1) {
         EXPECT_EQ(file_bytes("salva3.dt"), old_game);
       }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -76,6 +77,21 @@ fs::path prepared_game(const char* name) {
   return directory;
 }
 
+// Columns 72 to 77 of text row 21, the item count and the dashes after it; the row is UTF-8,
+// so columns are counted by the characters' first bytes.
+std::string item_count_field(const std::string& text) {
+  std::size_t at = 0;
+  for (int row = 1; row < 21; ++row) at = text.find('\n', at) + 1;
+  std::string field;
+  int column = 0;  // of the character whose bytes start at `at`
+  for (; at < text.size() && text[at] != '\n'; ++at) {
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) ++column;
+    if (column > 77) break;
+    if (column >= 72) field += text[at];
+  }
+  return field;
+}
+
 std::size_t records(const std::string& text) {
   std::size_t n = 0;
   for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++n;
@@ -107,17 +123,20 @@ TEST(ScriptedSave, SavesQuitsResumesFromTheMenuAndPlaysOn) {
 
   // The resume stands where the save stood, and the game goes on from there.
   const std::string at_save = read_file(first / "saved.txt"), resumed = read_file(first / "resumed.txt");
-  // The panel's lines of the board, the energy and the stomach, each with its value.
+  // The panel's fields of the board, the energy and the stomach, each with its value, up to the
+  // gap before the next field (the body temperature beside the energy drifts at random in any
+  // pass, the resume's first one too).
   auto panel_line = [](const std::string& screen, const char* label) {
     const std::size_t at = screen.find(label);
     if (at == std::string::npos) return std::string();
-    const std::size_t start = screen.rfind('\n', at) + 1;
-    return screen.substr(start, screen.find('\n', at) - start);
+    const std::size_t end = std::min(screen.find("  ", at + std::strlen(label)), screen.find('\n', at));
+    return screen.substr(at, end - at);
   };
   for (const char* label : {"Schema: 1 ", "Energia:", "Riempimento:"}) {
     EXPECT_NE(panel_line(at_save, label), "") << label;
     EXPECT_EQ(panel_line(resumed, label), panel_line(at_save, label)) << label;
   }
+  EXPECT_EQ(item_count_field(resumed), item_count_field(at_save)) << "the items taken, as at the save";
   EXPECT_NE(read_file(first / "played_on.txt"), resumed);
   EXPECT_EQ(read_file(first / "salva1.dt"), saved) << "playing on saves nothing";
 

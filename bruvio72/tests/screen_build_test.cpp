@@ -46,6 +46,22 @@ TEST_F(PlayScreen, LabelsOnEarlyAndLateBoards) {
   for (const Label& l : late) EXPECT_EQ(text_at(l.row, l.column, std::strlen(l.text)), l.text);
 }
 
+// Row 21 shows the items taken, never the generator's count: a new game after a game that
+// left the count high, and a resumed game whose first pass prints the taken items over it.
+TEST_F(PlayScreen, ItemCountIsTheItemsTaken) {
+  struct Case {
+    int16_t taken, generator_count;
+    const char* row21;
+  };
+  const Case cases[] = {{0, 168, " 0 ---"}, {7, 700, " 7 ---"}, {12, 0, " 12 --"}};
+  for (const Case& c : cases) {
+    game().OGGET_i = c.taken;
+    M.CONTOG_i = c.generator_count;
+    build_play_screen(game());
+    EXPECT_EQ(text_at(21, 72, 6), c.row21) << c.taken << " taken, count " << c.generator_count;
+  }
+}
+
 TEST_F(PlayScreen, OverviewMapAndFrames) {
   put_file("schema.grh", testing::solid_picture(300, 40, 3));
   build_play_screen(game());

@@ -20,6 +20,9 @@ TEST(ClockStart, AcceptsOnlyWholeValidTimes) {
       {"2024-01-01 24:00:00", false}, {"2024-01-01 12:60:00", false}, {"2024-01-01 12:00:60", false},
       {"2024-1-01 12:00:00", false},  {"2024-01-01T12:00:00", false}, {"2024-01-01 12:00", false},
       {"", false},                    {"2024-01-01 12:00:00 ", false},
+      // The years the machine's clock holds, and past them.
+      {"1980-01-01 00:00:00", true},  {"2099-12-31 23:59:59", true},  {"1979-12-31 23:59:59", false},
+      {"2100-01-01 00:00:00", false}, {"2262-04-11 23:47:17", false}, {"9999-12-31 23:59:59", false},
   };
   for (const Case& c : cases) EXPECT_EQ(parse_clock_start(c.text).has_value(), c.valid) << c.text;
 }
@@ -44,6 +47,12 @@ TEST(ClockReading, SecondsSinceMidnightAndDateWrapTogether) {
     EXPECT_FLOAT_EQ(clock.seconds_since_midnight(), c.seconds) << c.start;
     EXPECT_EQ(clock.date(), c.date) << c.start;
   }
+}
+
+TEST(ClockReading, AStepPastTheLargestCountStopsThere) {
+  VirtualClock clock(*parse_clock_start("2099-12-31 23:59:59"));
+  clock.advance(INT64_MAX);
+  EXPECT_EQ(clock.now_ns(), INT64_MAX);
 }
 
 TEST(ClockReading, TheClockNeverRunsBack) {

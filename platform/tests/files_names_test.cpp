@@ -32,7 +32,7 @@ TEST_F(FileNames, FoundIgnoringCaseAndInCodePage437) {
     EXPECT_EQ(found->string(), c.on_disk);
     EXPECT_TRUE(file_exists(c.asked));
   }
-  EXPECT_EQ(read_whole_file("BRUX\x9F"), std::vector<uint8_t>{'b'});
+  EXPECT_EQ(read_file_start("BRUX\x9F", 100), std::vector<uint8_t>{'b'});
   EXPECT_FALSE(file_exists("score.ma"));
   EXPECT_FALSE(file_exists("brux"));
 }
@@ -61,7 +61,7 @@ TEST_F(FileNames, NameThatCodePage437CannotSpellIsNeverMatched) {
 TEST_F(FileNames, DirectoriesAreNotFiles) {
   std::filesystem::create_directory("score.max");
   EXPECT_FALSE(file_exists("score.max"));
-  EXPECT_EQ(error_of([] { read_whole_file("score.max"); }), msg::kFileNotFound);
+  EXPECT_EQ(error_of([] { read_file_start("score.max", 100); }), msg::kFileNotFound);
 }
 
 TEST_F(FileNames, NamesOutsideTheCurrentDirectoryAreRefused) {
@@ -71,7 +71,7 @@ TEST_F(FileNames, NamesOutsideTheCurrentDirectoryAreRefused) {
   for (const std::string& name : std::vector<std::string>{"../vpc_outside_probe", "sub/inner", "sub\\inner", "..", ".", "", "/etc/passwd",
                                  std::string("a\0b", 3)}) {
     EXPECT_FALSE(find_file(name).has_value()) << name;
-    EXPECT_EQ(error_of([&] { read_whole_file(name); }), msg::kFileNotFound) << name;
+    EXPECT_EQ(error_of([&] { read_file_start(name, 100); }), msg::kFileNotFound) << name;
     EXPECT_EQ(error_of([&] { write_whole_file(name, {'x'}); }), msg::kBadFileName) << name;
     EXPECT_EQ(error_of([&] { TextOutput out(name); }), msg::kBadFileName) << name;
     EXPECT_EQ(error_of([&] { RecordFile file(name, 41); }), msg::kBadFileName) << name;
@@ -81,7 +81,7 @@ TEST_F(FileNames, NamesOutsideTheCurrentDirectoryAreRefused) {
 }
 
 TEST_F(FileNames, MissingFileIsNotFound) {
-  EXPECT_EQ(error_of([] { read_whole_file("proce.tip"); }), msg::kFileNotFound);
+  EXPECT_EQ(error_of([] { read_file_start("proce.tip", 100); }), msg::kFileNotFound);
   EXPECT_EQ(error_of([] { TextInput in("proce.tip"); }), msg::kFileNotFound);
 }
 

@@ -64,5 +64,21 @@ TEST_F(RecordFiles, ReadOnlyFileOpensForReading) {
   EXPECT_EQ(file_bytes("topo.mtx"), picture_row('3'));
 }
 
+// Nothing is created or written through a symbolic link: a link that leads nowhere stays so,
+// and a file reached through a link is read but never changed.
+TEST_F(RecordFiles, SymbolicLinksAreNeverWrittenThrough) {
+  std::filesystem::create_directory("outside");
+  std::filesystem::create_symlink("outside/topo.mtx", "topo.mtx");
+  EXPECT_EQ(error_of([] { RecordFile file("topo.mtx", 41); }), msg::kPermissionDenied);
+  EXPECT_FALSE(std::filesystem::exists("outside/topo.mtx"));
+
+  put_file("outside/b2.mtx", picture_row('5'));
+  std::filesystem::create_symlink("outside/b2.mtx", "b2.mtx");
+  RecordFile file("b2.mtx", 41);
+  EXPECT_EQ(file.get(1), picture_row('5'));
+  EXPECT_EQ(error_of([&] { file.put(1, "x"); }), msg::kPermissionDenied);
+  EXPECT_EQ(file_bytes("outside/b2.mtx"), picture_row('5'));
+}
+
 }  // namespace
 }  // namespace vpc

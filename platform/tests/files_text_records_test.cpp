@@ -83,7 +83,29 @@ TEST(TextRecordReading, ItemsByTheRecordRules) {
     SCOPED_TRACE(c.what);
     RecordReader reader(c.bytes);
     for (const Read& read : c.reads) check_read(reader, read);
+    // The same text from a file that comes one byte at a time: chunks end anywhere, also
+    // between the CR and the LF of a line end.
+    std::size_t at = 0;
+    RecordReader trickle([&](char* buffer, std::size_t) -> std::size_t {
+      if (at == c.bytes.size()) return 0;
+      buffer[0] = c.bytes[at++];
+      return 1;
+    });
+    for (const Read& read : c.reads) check_read(trickle, read);
   }
+}
+
+// A file is read as far as its items go, however long it is.
+TEST(TextRecordReading, AnEndlessFileIsReadOnlyAsFarAsItsItems) {
+  std::size_t pulled = 0;
+  RecordReader reader([&](char* buffer, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) buffer[i] = "12,"[(pulled + i) % 3];
+    pulled += size;
+    return size;
+  });
+  EXPECT_EQ(reader.next_int(), 12);
+  EXPECT_EQ(reader.next_int(), 12);
+  EXPECT_LE(pulled, 16384u);
 }
 
 TEST(TextRecordReading, IntegerBeyondSixteenBitsOverflows) {

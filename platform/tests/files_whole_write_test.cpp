@@ -88,6 +88,14 @@ TEST_F(WholeFileWrite, CrashHalfwayKeepsTheOldFile) {
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), 9);
   EXPECT_EQ(file_bytes("schemi.tip"), "\" 3\",\" 5\",1\r\n");
+  // The killed write's temporary file is removed at the next start, and nothing else is.
+  EXPECT_EQ(directory_names().size(), 2u);
+  put_file(".profile", "mine");
+  put_file(".schemi.tip.Ab12Cd", "not of our naming");
+  std::filesystem::create_symlink("schemi.tip", ".link.vpc-tmp-Ab12Cd");
+  remove_leftover_temporaries();
+  EXPECT_EQ(directory_names(),
+            (std::vector<std::string>{".link.vpc-tmp-Ab12Cd", ".profile", ".schemi.tip.Ab12Cd", "schemi.tip"}));
 }
 
 TEST_F(WholeFileWrite, KeepsThePermissionsOfTheReplacedFile) {

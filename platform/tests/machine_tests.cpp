@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -80,6 +81,25 @@ TEST(MachineScript, TheScriptEndsTheRun) {
   }
 }
 
+// A script is a regular file of at most 4 MiB: a device, a pipe, a directory or a larger file is
+// refused at once with the reason, before anything is read from it.
+TEST(MachineScript, OnlyARegularFileOfBoundedSizeIsAScript) {
+  ScratchDirectory dir;
+  ASSERT_EQ(::mkfifo("pipe.script", 0600), 0);
+  std::filesystem::create_directory("dir.script");
+  write_file("large.script", "");
+  std::filesystem::resize_file("large.script", (4 << 20) + 1);
+  for (const char* path : {"/dev/zero", "pipe.script", "dir.script", "large.script", "missing.script"}) {
+    Settings settings = headless_with_script("");
+    settings.script_path = path;
+    EXPECT_THROW(Machine machine(settings), SetupError) << path;
+  }
+  write_file("largest.script", std::string((4 << 20) - 1, '#') + "\n");
+  Settings settings = headless_with_script("");
+  settings.script_path = "largest.script";
+  EXPECT_NO_THROW(Machine machine(settings));
+}
+
 TEST(MachineScript, TextCommandWritesTheGridFile) {
   ScratchDirectory dir;
   Machine machine(headless_with_script("text grid.txt\nwait 100\n"));
@@ -123,9 +143,16 @@ TEST(MachineSettings, FromTheEnvironment) {
   const Case cases[] = {
       {"VPC_VIDEO", "headless", true}, {"VPC_VIDEO", "sdl", true},     {"VPC_VIDEO", "x11", false},
       {"VPC_AUDIO", "none", true},     {"VPC_AUDIO", "wav:", false},   {"VPC_AUDIO", "loud", false},
+      // A WAV file is a regular file: not a pipe or device, not in a directory that is not there.
+      {"VPC_AUDIO", "wav:sound.wav", true}, {"VPC_AUDIO", "wav:pipe", false},
+      {"VPC_AUDIO", "wav:/dev/null", false}, {"VPC_AUDIO", "wav:no/such/dir/sound.wav", false},
       {"VPC_SCALE", "3", true},        {"VPC_SCALE", "0", false},      {"VPC_SCALE", "3x", false},
       {"VPC_FULLSCREEN", "1", true},   {"VPC_FULLSCREEN", "maybe", false},
       {"VPC_CLOCK", "2024-05-06 10:00:00", true}, {"VPC_CLOCK", "yesterday", false},
+      {"VPC_CLOCK", "1980-01-01 00:00:00", true}, {"VPC_CLOCK", "2099-12-31 23:59:59", true},
+      {"VPC_CLOCK", "1979-12-31 23:59:59", false}, {"VPC_CLOCK", "2100-01-01 00:00:00", false},
+      {"VPC_CLOCK", "2262-04-11 23:47:17", false}, {"VPC_CLOCK", "9999-12-31 23:59:59", false},
+      {"VPC_CLOCK", "0000-01-01 00:00:00", false},
   };
   auto accepted = [] {
     try {
@@ -135,6 +162,7 @@ TEST(MachineSettings, FromTheEnvironment) {
       return false;
     }
   };
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
   for (const Case& c : cases) {
     EnvironmentSetting setting(c.name, c.value);
     EXPECT_EQ(accepted(), c.accepted) << c.name << "=" << c.value;
@@ -145,7 +173,15 @@ TEST(MachineSettings, FromTheEnvironment) {
     const char* keys;
     bool accepted;
   };
-  const HandOffCase hand_offs[] = {{"12x", "", false}, {"5", "0d.zz", false}, {"5", "0d.0048", true}};
+  // Clock readings outside the years 1980 to 2199 are no hand-off of this machine.
+  const HandOffCase hand_offs[] = {{"12x", "", false},
+                                   {"1709294400000000000", "0d.zz", false},
+                                   {"1709294400000000000", "0d.0048", true},
+                                   {"5", "", false},
+                                   {"315532800000000000", "", true},
+                                   {"7258118399999999999", "", true},
+                                   {"7258118400000000000", "", false},
+                                   {"9223372036854775807", "", false}};
   for (const HandOffCase& c : hand_offs) {
     EnvironmentSetting clock_ns("VPC_CLOCK_NS", c.clock_ns);
     EnvironmentSetting keys("VPC_KEYS", c.keys);
@@ -153,6 +189,7 @@ TEST(MachineSettings, FromTheEnvironment) {
   }
 
   EnvironmentSetting video("VPC_VIDEO", "headless");
+  std::filesystem::create_directory("out");
   EnvironmentSetting audio("VPC_AUDIO", "wav:out/sound.wav");
   const Settings settings = Settings::from_environment();
   EXPECT_TRUE(settings.headless);

@@ -202,5 +202,19 @@ TEST(ReplaceProgram, AMissingProgramIsFileNotFound) {
   }
 }
 
+// A program file that cannot start ("File not found") leaves a headless run headless: what is
+// drawn next opens no window (no window can open here: SDL is given no driver it has).
+TEST(ReplaceProgram, AFailedReplacementStaysHeadless) {
+  EnvironmentSetting driver("SDL_VIDEODRIVER", "no-such-driver");
+  ParentRun run("wait 10000\n");
+  write_file("brux\xC6\x92", "");
+  std::filesystem::permissions("brux\xC6\x92", std::filesystem::perms::owner_all);
+  EXPECT_THROW(replace_program("brux\x9F"), RuntimeError);
+  EXPECT_NO_THROW({
+    print("drawn");
+    pause_seconds(1);
+  });
+}
+
 }  // namespace
 }  // namespace vpc
