@@ -79,9 +79,14 @@ void open_video() {
   // on a loaded machine, SDL's own choice ended on its invisible driver).
   if (!named && std::getenv("WAYLAND_DISPLAY") == nullptr)
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    if (named) sdl_failure("video");
-    throw NoDisplay();
+  // A display that refuses a connection now and then (seen with Xvfb on a loaded machine) gets
+  // a few more tries before the program gives up.
+  for (int attempt = 1; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0; ++attempt) {
+    if (attempt == 5) {
+      if (named) sdl_failure("video");
+      throw NoDisplay();
+    }
+    SDL_Delay(static_cast<Uint32>(10 << attempt));
   }
   if (!named && invisible_driver(SDL_GetCurrentVideoDriver())) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
