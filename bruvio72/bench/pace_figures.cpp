@@ -7,7 +7,7 @@
 #include "bruvio/procedures.h"
 #include "bruvio35/gioco.h"
 #include "bruvio35/procedures.h"
-#include "bruvio72/gioco.h"
+#include "bruvio72/play/gioco.h"
 #include "bruvio72/procedures.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "bruvio72/board.h"
-#include "bruvio72/gioco.h"
+#include "bruvio72/files/board.h"
+#include "bruvio72/play/gioco.h"
 
 namespace bruvio72 {
 namespace {

@@ -4,8 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "bruvio72/board.h"
-#include "bruvio72/items.h"
+#include "bruvio72/files/board.h"
+#include "bruvio72/play/gioco.h"
+#include "bruvio72/play/items.h"
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/play_helpers.h"
 #include "platform/speaker.h"

@@ -1,6 +1,7 @@
 // One-way and no-entry streets: which keys a sign cancels, backing out of a no-entry street,
 // and the rule lifted for 20 redraws.
-#include "bruvio72/items.h"
+#include "bruvio72/play/gioco.h"
+#include "bruvio72/play/items.h"
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/play_helpers.h"
 #include "platform/keyboard.h"

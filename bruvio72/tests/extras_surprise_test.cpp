@@ -1,5 +1,6 @@
 // The surprise box: each outcome's points, effect and words, and the outcomes drawn again.
-#include "bruvio72/items.h"
+#include "bruvio72/play/gioco.h"
+#include "bruvio72/play/items.h"
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/play_helpers.h"
 #include "platform/cp437.h"

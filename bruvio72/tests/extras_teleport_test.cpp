@@ -1,9 +1,10 @@
 // Teleports: the trip out to each board's destination, the return, the states and the
 // doubled points, the fixed teleport refused while items are hidden.
-#include "bruvio72/board.h"
-#include "bruvio72/items.h"
+#include "bruvio72/extras/teleport.h"
+#include "bruvio72/files/board.h"
+#include "bruvio72/play/gioco.h"
+#include "bruvio72/play/items.h"
 #include "bruvio72/procedures.h"
-#include "bruvio72/teleport.h"
 #include "bruvio72/tests/play_helpers.h"
 
 namespace bruvio72 {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "bruvio72/board.h"
-#include "bruvio72/gioco.h"
+#include "bruvio72/files/board.h"
+#include "bruvio72/play/gioco.h"
 #include "bruvio72/procedures.h"
 #include "platform/pc.h"
 #include "platform/picture.h"

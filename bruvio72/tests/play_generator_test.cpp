@@ -1,7 +1,7 @@
 // The random item generator: refused columns and rows, the count and its limit, the kinds by
 // board; and the sleep schedule by pass count.
-#include "bruvio72/generator.h"
-#include "bruvio72/later_steps.h"
+#include "bruvio72/play/generator.h"
+#include "bruvio72/play/gioco.h"
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/play_helpers.h"
 

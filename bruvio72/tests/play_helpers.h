@@ -5,7 +5,7 @@
 #include <deque>
 #include <string>
 
-#include "bruvio72/generator_draws.h"
+#include "bruvio72/play/generator.h"
 #include "bruvio72/tests/play_fixture.h"
 #include "platform/machine.h"
 #include "platform/screen.h"

@@ -2,7 +2,8 @@
 // the points and the message line.
 #include <vector>
 
-#include "bruvio72/items.h"
+#include "bruvio72/play/gioco.h"
+#include "bruvio72/play/items.h"
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/play_helpers.h"
 #include "platform/speaker.h"

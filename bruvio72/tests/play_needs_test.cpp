@@ -1,6 +1,7 @@
 // The needs stage: energy, the deaths at their limits (single precision included), the
 // message line's points and the unlock of the next board.
-#include "bruvio72/items.h"
+#include "bruvio72/play/gioco.h"
+#include "bruvio72/play/items.h"
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/play_helpers.h"
 #include "platform/pc.h"

@@ -1,6 +1,7 @@
 // The toilet's three cases and its wait; the creature's walk, contact and kill; the immunity clock.
-#include "bruvio72/creature.h"
-#include "bruvio72/items.h"
+#include "bruvio72/play/creature.h"
+#include "bruvio72/play/gioco.h"
+#include "bruvio72/play/items.h"
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/play_helpers.h"
 

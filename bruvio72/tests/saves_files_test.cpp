@@ -6,7 +6,7 @@
 #include <memory>
 #include <unistd.h>
 
-#include "bruvio72/later_steps.h"
+#include "bruvio72/play/gioco.h"
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/saves_fixture.h"
 #include "platform/filesystem.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "bruvio72/board.h"
-#include "bruvio72/gioco.h"
+#include "bruvio72/files/board.h"
+#include "bruvio72/play/gioco.h"
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/walk_boards_route.h"
 #include "platform/keyboard.h"
