@@ -181,7 +181,7 @@ PaceFigures measure_72(const std::filesystem::path& dir, vpc::Processor processo
   f.board_load_ms = bench.ms_since(start);
   open_the_start_row(M.VAR_s);
   if (fast) bench.machine().keyboard().type(" ");  // the key the start prompt waits for
-  Gioco g(M.VAR_s, M.AXX_i, M.AYY_i, M.SCORE_i, M.PUNTI_i, M.GE_i);
+  Gioco g(M.AXX_i, M.AYY_i, M.SCORE_i, M.PUNTI_i, M.GE_i);
   set_up(g);
   g.GE_i = 2;
   pass(g);  // builds the play screen and draws the window

@@ -33,9 +33,11 @@ using shared::print_at;
 
 }  // namespace
 
-void GIOCO(Board& VAR_s, DirectionTable& AXX_i, DirectionTable& AYY_i, int16_t& SCORE_i,
+// The board handed in is the module's board: the steps of the play and the procedures they call
+// (SCAMBIO, VISCHEMAB, POSVECMOS, SCOPPIO, ...) all read it as M.VAR_s.
+void GIOCO(Board& /*VAR_s*/, DirectionTable& AXX_i, DirectionTable& AYY_i, int16_t& SCORE_i,
            int16_t& PUNTI_i, int16_t& GE_i) {
-  Gioco g(VAR_s, AXX_i, AYY_i, SCORE_i, PUNTI_i, GE_i);
+  Gioco g(AXX_i, AYY_i, SCORE_i, PUNTI_i, GE_i);
   set_up(g);
   while (pass(g) != Flow::Leave) {
   }

@@ -31,12 +31,11 @@ enum class Flow {
 
 struct Gioco : ItemLocals, NeedLocals, ToiletLocals, CreatureLocals, GeneratorLocals,
                SurpriseLocals, BombLocals, shared::HeroProbes {
-  Gioco(Board& var, DirectionTable& axx, DirectionTable& ayy, int16_t& score, int16_t& punti,
-        int16_t& ge)
-      : VAR_s(var), AXX_i(axx), AYY_i(ayy), SCORE_i(score), PUNTI_i(punti), GE_i(ge) {}
+  Gioco(DirectionTable& axx, DirectionTable& ayy, int16_t& score, int16_t& punti, int16_t& ge)
+      : AXX_i(axx), AYY_i(ayy), SCORE_i(score), PUNTI_i(punti), GE_i(ge) {}
 
-  // Parameters.
-  Board& VAR_s;
+  // Parameters. The board is the module's (M.VAR_s), which the play and its procedures read
+  // there, so the play keeps no second name for it.
   DirectionTable& AXX_i;
   DirectionTable& AYY_i;
   int16_t& SCORE_i;

@@ -52,7 +52,7 @@ class PlayTest : public vpc::testing::InTemporaryDirectory {
     for (int n = 1; n <= 51; ++n) M.FIGURE_s[n] = std::string(kFigureNames[n]);
     vpc::bload("spaz.grh", std::span<uint16_t>(M.SPAZ_i).subspan(1));
     vpc::screen(vpc::Mode::Ega640);
-    game_ = std::make_unique<Gioco>(M.VAR_s, M.AXX_i, M.AYY_i, M.SCORE_i, M.PUNTI_i, M.GE_i);
+    game_ = std::make_unique<Gioco>(M.AXX_i, M.AYY_i, M.SCORE_i, M.PUNTI_i, M.GE_i);
   }
 
   // Every board cell floor.

@@ -31,7 +31,7 @@ class SavesTest : public NeedsTest {
     floor_board();
     vpc::screen(vpc::Mode::Ega640);
     vpc::Machine::current().keyboard().clear();
-    game_ = std::make_unique<Gioco>(M.VAR_s, M.AXX_i, M.AYY_i, M.SCORE_i, M.PUNTI_i, M.GE_i);
+    game_ = std::make_unique<Gioco>(M.AXX_i, M.AYY_i, M.SCORE_i, M.PUNTI_i, M.GE_i);
   }
 
   static void type(const std::vector<std::string>& keys) {

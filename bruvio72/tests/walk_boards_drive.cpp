@@ -88,7 +88,7 @@ HeadlessPlay::HeadlessPlay(int board, int seed) : machine_(headless_settings()) 
 }
 
 void HeadlessPlay::start() {
-  game_ = std::make_unique<Gioco>(M.VAR_s, M.AXX_i, M.AYY_i, M.SCORE_i, M.PUNTI_i, M.GE_i);
+  game_ = std::make_unique<Gioco>(M.AXX_i, M.AYY_i, M.SCORE_i, M.PUNTI_i, M.GE_i);
   set_up(*game_);
   game_->GE_i = 2;
   press("");  // builds the play screen and draws the window
