@@ -2,11 +2,14 @@
 // prompt on a headless machine.
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/front_fixture.h"
+#include "bruvio72/tests/play_state.h"
 #include "platform/cp437.h"
 #include "shared/small_files.h"
 
 namespace bruvio72::testing {
 namespace {
+
+using namespace testing;
 
 const std::string kEsc = "\x1b", kEnter = "\r", kUp{'\0', 'H'}, kDown{'\0', 'P'};
 
@@ -76,7 +79,7 @@ TEST_F(TitleScreen, BoardMenuWithThreeUnlocked) {
     put_file("schemi.tip", "\" " + std::to_string(c.selected) + "\",\" 3\",1\r\n");
     start_machine("2024-03-10 12:00:00", std::string("key ") + c.keys + "\nwait 4000\nkey Enter\nwait 2000\n");
     ASSERT_FALSE(run_title()) << c.keys;
-    EXPECT_EQ(M.SCHEMI_i, c.chosen) << c.selected << " " << c.keys;
+    EXPECT_EQ(board_number(), c.chosen) << c.selected << " " << c.keys;
     EXPECT_EQ(M.SALVATA_i, 0);
     EXPECT_EQ(M.GE_i, 2);
     EXPECT_EQ(file_bytes("schemi.tip"), "\" " + std::to_string(c.chosen) + "\",\" 3\",1\r\n");
@@ -120,7 +123,7 @@ TEST_F(TitleScreen, EscInTheSavedGamesMenuShowsAFreshTitleScreen) {
   ASSERT_FALSE(run_title());
   EXPECT_EQ(M.SALVATA_i, 0);
   EXPECT_EQ(M.RESE_i, 1);
-  EXPECT_EQ(M.SCHEMI_i, 4);
+  EXPECT_EQ(board_number(), 4);
   EXPECT_EQ(row_text(2).substr(35), "Schema 4");  // the key legend followed
 }
 
@@ -144,7 +147,7 @@ TEST_F(SavedGamesMenu, PointerStopsAtSlotsOneAndEight) {
   const Case cases[] = {{1, "Up", 8}, {8, "Down", 162}, {4, "Down", 96}, {4, "Up", 52}};
   for (const auto& c : cases) {
     start_machine("2024-03-10 12:00:00", std::string("key ") + c.key + "\nwait 2000\n");
-    M.SCHEMI_i = c.start;
+    set_board_number(c.start);
     ASSERT_TRUE(ends_program(PARTITE));
     EXPECT_EQ(screen().point(471, c.pointer_y + 1), kPointerColour) << c.start;
     for (int n = 1; n <= 8; ++n) {
@@ -157,7 +160,7 @@ TEST_F(SavedGamesMenu, PointerStopsAtSlotsOneAndEight) {
 
 TEST_F(SavedGamesMenu, SlotsShowThumbnailsOrTheEmptyPicture) {
   start_machine("2024-03-10 12:00:00", "wait 2000\n");
-  M.SCHEMI_i = 1;
+  set_board_number(1);
   ASSERT_TRUE(ends_program(PARTITE));
   for (int n = 1; n <= 8; ++n) {
     const int y = 25 + 22 * (n - 1) - 18;
@@ -167,12 +170,12 @@ TEST_F(SavedGamesMenu, SlotsShowThumbnailsOrTheEmptyPicture) {
 
 TEST_F(SavedGamesMenu, EnterTakesOnlyAFilledSlot) {
   start_machine("2024-03-10 12:00:00", "");
-  M.SCHEMI_i = 2;
+  set_board_number(2);
   M.MAMA_i = 6;
   // Enter on empty slot 2 does nothing; three downs reach slot 5.
   type({kEnter, kDown, kDown, kEnter, kDown, kEnter});
   ASSERT_FALSE(ends_program(PARTITE));
-  EXPECT_EQ(M.SCHEMI_i, 5);
+  EXPECT_EQ(board_number(), 5);
   EXPECT_EQ(M.LIVE_s, "5");
   EXPECT_EQ(M.SALVATA_i, 1);
   EXPECT_EQ(file_bytes("schemi.tip"), "\" 5\",\" 6\",1\r\n");
@@ -180,12 +183,12 @@ TEST_F(SavedGamesMenu, EnterTakesOnlyAFilledSlot) {
 
 TEST_F(SavedGamesMenu, EscGoesBackWithoutChoosing) {
   start_machine("2024-03-10 12:00:00", "");
-  M.SCHEMI_i = 3;
+  set_board_number(3);
   type({kDown, kDown, kEsc});
   ASSERT_FALSE(ends_program(PARTITE));
   EXPECT_EQ(M.SALVATA_i, 0);
   EXPECT_EQ(M.RESE_i, 1);
-  EXPECT_EQ(M.SCHEMI_i, 3);
+  EXPECT_EQ(board_number(), 3);
   EXPECT_EQ(M.LIVE_s, "");
   EXPECT_FALSE(exists("schemi.tip"));
 }
@@ -209,7 +212,7 @@ TEST_F(KeyLegendScreen, BoardsThreeAndFourOnASlowAndAFastMachine) {
   const Case cases[] = {{3, 0, 33, false}, {4, 0, 52, true}, {4, 1, 52, true}};
   for (const auto& c : cases) {
     vpc::screen(vpc::Mode::Ega640);
-    M.SCHEMI_i = c.board;
+    set_board_number(c.board);
     M.BEP2_i = c.BEP2_i;
     ATTESA();
     EXPECT_EQ(row_text(2).substr(35), "Schema " + std::to_string(c.board));

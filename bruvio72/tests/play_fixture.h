@@ -13,6 +13,7 @@
 #include "bruvio72/files/board.h"
 #include "bruvio72/play/gioco.h"
 #include "bruvio72/procedures.h"
+#include "bruvio72/tests/play_state.h"
 #include "platform/pc.h"
 #include "platform/picture.h"
 #include "platform/tests/temp_dir_fixture.h"
@@ -47,7 +48,7 @@ class PlayTest : public vpc::testing::InTemporaryDirectory {
     for (int n = 1; n <= 8; ++n) scores += "\"Anna\",\" " + std::to_string(900 - 100 * n) + "\"\r\n";
     put_file("score.max", scores);
     M.FILESCHE_s[1] = "schema";
-    M.SCHEMI_i = 1;
+    set_board_number(1);
     M.TIMAS_i = 1;
     for (int n = 1; n <= 51; ++n) M.FIGURE_s[n] = std::string(kFigureNames[n]);
     vpc::bload("spaz.grh", std::span<uint16_t>(M.SPAZ_i).subspan(1));
@@ -58,7 +59,7 @@ class PlayTest : public vpc::testing::InTemporaryDirectory {
   // Every board cell floor.
   static void floor_board() {
     for (int x = 1; x <= kBoardColumns; ++x)
-      for (int y = 1; y <= kBoardRows; ++y) M.VAR_s[x][y] = " ";
+      for (int y = 1; y <= kBoardRows; ++y) put_cell(x, y, " ");
   }
 
   Gioco& game() { return *game_; }

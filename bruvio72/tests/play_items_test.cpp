@@ -6,18 +6,20 @@
 #include "bruvio72/play/items.h"
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/play_helpers.h"
+#include "bruvio72/tests/play_state.h"
 #include "platform/speaker.h"
 
 namespace bruvio72 {
 namespace {
+
+using namespace testing;
 
 class Items : public testing::NeedsTest {
  protected:
   void SetUp() override {
     NeedsTest::SetUp();
     floor_board();
-    M.J_i = 96;
-    M.K_i = 16;
+    place_hero(96, 16);
     derive_hero_cell();  // cell (3, 2)
     game().SOUN_s = "O4L50ae";
     game().SOB_s = "O0L50gf";
@@ -44,19 +46,19 @@ TEST_F(Items, TakeTestByCodeHiddenItemsAndProbe) {
     Gioco& g = game();
     g.VVV_s.clear();
     M.OGINV_i = c.OGINV_i;
-    M.VAR_s[4][2] = c.code;
+    put_cell(4, 2, c.code);
     take_test(g, 1, 0, c.touched, -16, 14);
     const std::string label = std::string("code '") + c.code + "' hidden " +
                               std::to_string(c.OGINV_i) + " touched " + std::to_string(c.touched);
     EXPECT_EQ(g.VVV_s, c.taken ? c.code : "") << label;
-    EXPECT_EQ(M.VAR_s[4][2], c.taken ? " " : c.code) << label;
+    EXPECT_EQ(cell_at(4, 2), c.taken ? " " : c.code) << label;
     EXPECT_EQ(g.TOCCA_i, 0) << label;
   }
 }
 
 TEST_F(Items, TakeErasesTheCellAndItsDot) {
   Gioco& g = game();
-  M.VAR_s[3][3] = "5";
+  put_cell(3, 3, "5");
   vpc::pset(2 * 3 + 300, 2 + 21, 10);
   vpc::pset(2 * 3 + 301, 2 + 21, 10);
   VISCHEMAB(95, 16, 3, 3, 0);  // the fruit drawn below the hero
@@ -129,8 +131,8 @@ TEST_F(Items, EffectOfEachItem) {
     g.IMM_i = 0;
     g.PUNTI_i = 100;
     g.NN_i = 17;
-    M.ZTEMP_f = 36.6f;
-    M.SCHEMI_i = c.board;
+    set_body_temperature(36.6f);
+    set_board_number(c.board);
     c.prepare(g);
     g.VVV_s = c.code;
     vpc::cls();
@@ -227,16 +229,16 @@ TEST_F(Items, WhileHiddenOnlyTheWineActs) {
 
 TEST_F(Items, CleanersClearTheWholeBoard) {
   Gioco& g = game();
-  M.VAR_s[50][10] = "/";
-  M.VAR_s[190][30] = "/";
-  M.VAR_s[60][10] = "&";
-  M.CONTOG_i = 1;
+  put_cell(50, 10, "/");
+  put_cell(190, 30, "/");
+  put_cell(60, 10, "&");
+  set_items_on_board(1);
   g.VVV_s = ":";
   step_effects(g);
-  EXPECT_EQ(M.VAR_s[50][10], " ");
-  EXPECT_EQ(M.VAR_s[190][30], " ");
-  EXPECT_EQ(M.VAR_s[60][10], "&");
-  EXPECT_EQ(M.CONTOG_i, 0);  // not below 0
+  EXPECT_EQ(cell_at(50, 10), " ");
+  EXPECT_EQ(cell_at(190, 30), " ");
+  EXPECT_EQ(cell_at(60, 10), "&");
+  EXPECT_EQ(items_on_board(), 0);  // not below 0
   EXPECT_EQ(g.PUNTI_i, 80);
   int16_t count = 0;
   CONTAOG("&/", count);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bruvio72/tests/play_helpers.h"
+#include "bruvio72/tests/play_state.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/speaker.h"
@@ -23,7 +24,7 @@ class SavesTest : public NeedsTest {
   void fresh_game() {
     M = Module72{};
     M.FILESCHE_s[1] = "schema";
-    M.SCHEMI_i = 1;
+    set_board_number(1);
     M.MAMA_i = 1;
     M.TIMAS_i = 1;
     M.LIVE_s = "1";

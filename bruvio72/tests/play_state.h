@@ -1,0 +1,53 @@
+// The play's state that lives in the module, as the tests set and read it: the board's cells,
+// where the hero stands, and the switches of a game. Tests reach the module through these, so
+// that its layout can change in one place.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "bruvio72/module.h"
+
+namespace bruvio72::testing {
+
+// ---- the board ----
+inline void put_cell(int column, int row, std::string code) { M.VAR_s[column][row] = std::move(code); }
+inline const std::string& cell_at(int column, int row) { return M.VAR_s[column][row]; }
+
+// ---- where the hero stands ----
+struct HeroSpot {
+  int16_t J, K;    // pixel position in the play window
+  int16_t IN, HH;  // window origin: board column and row before the first shown
+  int16_t JJ, KK;  // his cell
+};
+inline HeroSpot hero() { return {M.J_i, M.K_i, M.IN_i, M.HH_i, M.JJ_i, M.KK_i}; }
+inline void place_hero(int16_t J, int16_t K) {
+  M.J_i = J;
+  M.K_i = K;
+}
+inline void set_window_origin(int16_t IN, int16_t HH) {
+  M.IN_i = IN;
+  M.HH_i = HH;
+}
+inline void set_hero_cell(int16_t JJ, int16_t KK) {
+  M.JJ_i = JJ;
+  M.KK_i = KK;
+}
+
+// ---- the switches of a game ----
+inline int16_t board_number() { return M.SCHEMI_i; }
+inline void set_board_number(int16_t n) { M.SCHEMI_i = n; }
+inline bool sound_is_off() { return M.SOU_i == 1; }
+inline void set_sound_off(bool off) { M.SOU_i = off ? 1 : 0; }
+inline float body_temperature() { return M.ZTEMP_f; }
+inline void set_body_temperature(float degrees) { M.ZTEMP_f = degrees; }
+inline float outside_temperature() { return M.ZTEST_f; }
+inline void set_outside_temperature(float degrees) { M.ZTEST_f = degrees; }
+inline int16_t items_on_board() { return M.CONTOG_i; }
+inline void set_items_on_board(int16_t count) { M.CONTOG_i = count; }
+// The one-way rule: 0 enforced, 1 lifted, 2 no-entry.
+inline int16_t one_way_rule() { return M.MULTA_i; }
+inline void set_one_way_rule(int16_t rule) { M.MULTA_i = rule; }
+
+}  // namespace bruvio72::testing
