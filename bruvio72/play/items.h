@@ -52,6 +52,10 @@ void magic_wine_hidden(Gioco& g);
 void surprise_box(Gioco& g);
 Flow teleport_trip(Gioco& g);
 void teleport_refused(Gioco& g);
+// The take test's rule: whether the code of the cell ahead is taken, by its character, whether
+// a take probe touched it, and whether the items are hidden (OGINV_i 1: then only the magic
+// wine "4" and the creatures "M" and "V" are taken).
+bool take_allowed(std::string_view code, bool touched, int16_t OGINV_i);
 // The take of a move: the take test for the cell ahead of a move (dx, dy), and the board exit.
 void take_test(Gioco& g, int dx, int dy, bool touched, int16_t erase_dy, int16_t erase_dx);
 void board_completed(Gioco& g);

@@ -14,11 +14,6 @@ namespace bruvio72 {
 
 namespace {
 
-// The code can be taken by its character: strictly between "#" and "?", not wall or toilet.
-bool takeable_code(const std::string& code) {
-  return code.size() == 1 && code[0] > '#' && code[0] < '?' && code != "1" && code != "6";
-}
-
 // One direction of the move, as the table of directions gives it.
 struct Direction {
   int dx, dy;                        // the cell ahead, from the hero's cell
@@ -210,12 +205,19 @@ void SCAMBIO(std::string& VVV_s, int16_t AA1_i, int16_t AA2_i) {
   set_cell(M.VAR_s, column, row, " ");
 }
 
+bool take_allowed(std::string_view code, bool touched, int16_t OGINV_i) {
+  // Taken by its character: strictly between "#" and "?", not wall or toilet.
+  const bool takeable = code.size() == 1 && code[0] > '#' && code[0] < '?' && code != "1" && code != "6";
+  bool TOCCA = takeable && touched;
+  if (OGINV_i == 1 && code != "4") TOCCA = false;
+  if ((code == "M" || code == "V") && touched) TOCCA = true;
+  return TOCCA;
+}
+
 // The take test and the take, for the cell ahead of a move (dx, dy).
 void take_test(Gioco& g, int dx, int dy, bool touched, int16_t erase_dy, int16_t erase_dx) {
   const std::string code = cell(M.VAR_s, M.JJ_i + dx, M.KK_i + dy);
-  if (takeable_code(code) && touched) g.TOCCA_i = 1;
-  if (M.OGINV_i == 1 && code != "4") g.TOCCA_i = 0;
-  if ((code == "M" || code == "V") && touched) g.TOCCA_i = 1;
+  if (take_allowed(code, touched, M.OGINV_i)) g.TOCCA_i = 1;
   if (g.TOCCA_i != 1) return;
 
   g.TOCCA_i = 0;

@@ -81,7 +81,10 @@ TEST_F(Bombs, APickedUpBombIsCarried) {
   put_cell(11, 6, "<");
   g.BOMBA_i = 2;
   g.PUNTI_i = 0;
-  take_test(g, 1, 0, true, -16, 14);
+  place_hero(96, 80);  // squarely in cell (10, 6), the bomb beside him on his right
+  derive_hero_cell();
+  draw_window();
+  move("M");
   step_effects(g);
   EXPECT_EQ(cell_at(11, 6), " ");
   EXPECT_EQ(g.BOMBA_i, 3);

@@ -113,28 +113,23 @@ TEST_F(OneWay, TheLiftEndsAtTheTwentiethRedraw) {
     int redraws_left;   // redraws until the rule is back
   };
   for (const Case& c : {Case{0, 20}, Case{15, 5}, Case{19, 1}}) {
-    Gioco& g = game();
     set_one_way_rule(1);
     M.CONTAMU_i = c.CONTAMU_i;
     for (int n = 1; n < c.redraws_left; ++n) {
-      VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i,
-                 g.VVV_s, g.IMM_i, g.DOPPIO_i);
+      draw_window();
     }
     EXPECT_EQ(one_way_rule(), 1) << "from " << c.CONTAMU_i;
     EXPECT_EQ(M.CONTAMU_i, 19) << "from " << c.CONTAMU_i;
-    VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i,
-               g.VVV_s, g.IMM_i, g.DOPPIO_i);
+    draw_window();
     EXPECT_EQ(one_way_rule(), 0) << "from " << c.CONTAMU_i;
     EXPECT_EQ(M.CONTAMU_i, 0) << "from " << c.CONTAMU_i;
     // The re-enabling message is shown and taken away again.
     EXPECT_EQ(text_at(24, 8, 71), std::string(71, ' ')) << "from " << c.CONTAMU_i;
   }
   // The no-entry rule is not counted.
-  Gioco& g = game();
   set_one_way_rule(2);
   M.CONTAMU_i = 19;
-  VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i,
-             g.VVV_s, g.IMM_i, g.DOPPIO_i);
+  draw_window();
   EXPECT_EQ(one_way_rule(), 2);
   EXPECT_EQ(M.CONTAMU_i, 19);
 }

@@ -37,10 +37,6 @@ class Teleport : public testing::NeedsTest {
     draws_.assign({testing::pick(60, 10, 209)});
     return step_effects(game());
   }
-  static void redraw(Gioco& g) {
-    VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i,
-               g.VVV_s, g.IMM_i, g.DOPPIO_i);
-  }
 };
 
 struct DestinationCase {
@@ -113,7 +109,7 @@ TEST_F(Teleport, TheReturnTrip) {
     g.PUNTI_i = 100;
     g.TELETR_i = g.RITORNO_i = 0;
     take("t");
-    for (int n = 0; n < c.redraws_away; ++n) redraw(g);
+    for (int n = 0; n < c.redraws_away; ++n) draw_window();
     vpc::cls();
     const int16_t before = g.PUNTI_i;
     const std::string label = std::string("'") + c.code + "' after " + std::to_string(c.redraws_away);
@@ -130,7 +126,7 @@ TEST_F(Teleport, TheReturnTrip) {
     EXPECT_EQ(g.VVV_s, "") << label;
     const std::string words = " Teletrasporto (ritorno) alle coordinate: 3 - 2 (Punti x 1)";
     EXPECT_EQ(text_at(24, 11, static_cast<int>(words.size())), words) << label;
-    redraw(g);
+    draw_window();
     EXPECT_EQ(g.DOPPIO_i, 1) << label;
   }
 }
@@ -138,7 +134,7 @@ TEST_F(Teleport, TheReturnTrip) {
 TEST_F(Teleport, AwayTheOtherItemsCountDouble) {
   Gioco& g = game();
   take("t");
-  redraw(g);
+  draw_window();
   EXPECT_EQ(g.DOPPIO_i, 2);
   g.PUNTI_i = 0;
   take("5");  // fruit: 30

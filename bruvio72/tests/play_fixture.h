@@ -64,6 +64,21 @@ class PlayTest : public vpc::testing::InTemporaryDirectory {
 
   Gioco& game() { return *game_; }
 
+  // Draws the play window as the last step of a pass does, with the game's own arguments.
+  void draw_window() {
+    Gioco& g = game();
+    VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i, g.VVV_s,
+               g.IMM_i, g.DOPPIO_i);
+  }
+
+  // One move of the hero by the arrow key `key` ("M" right, "K" left, "P" down, "H" up), with
+  // the probes sampled from the screen first, as the end of the last pass that moved does.
+  Flow move(const std::string& key) {
+    step_probes_and_cell(game());
+    game().R_s = key;
+    return step_move(game());
+  }
+
   std::unique_ptr<Gioco> game_;
 };
 

@@ -33,7 +33,7 @@ struct TakeCase {
   bool taken;
 };
 
-TEST_F(Items, TakeTestByCodeHiddenItemsAndProbe) {
+TEST(TakeRule, ByCodeHiddenItemsAndProbe) {
   const TakeCase cases[] = {
       {"2", 0, true, true},   {"2", 0, false, false}, {"%", 0, true, true},
       {"#", 0, true, false},  {"?", 0, true, false},  {"1", 0, true, false},
@@ -43,15 +43,36 @@ TEST_F(Items, TakeTestByCodeHiddenItemsAndProbe) {
       {"4", 1, true, true},   {"M", 1, true, true},   {"4", 1, false, false},
   };
   for (const TakeCase& c : cases) {
-    Gioco& g = game();
-    g.VVV_s.clear();
-    M.OGINV_i = c.OGINV_i;
-    put_cell(4, 2, c.code);
-    take_test(g, 1, 0, c.touched, -16, 14);
     const std::string label = std::string("code '") + c.code + "' hidden " +
                               std::to_string(c.OGINV_i) + " touched " + std::to_string(c.touched);
-    EXPECT_EQ(g.VVV_s, c.taken ? c.code : "") << label;
-    EXPECT_EQ(cell_at(4, 2), c.taken ? " " : c.code) << label;
+    EXPECT_EQ(take_allowed(c.code, c.touched, c.OGINV_i), c.taken) << label;
+  }
+}
+
+// The take in a real move: an item that stands on the screen beside the hero is taken when he
+// moves into it; one that the screen does not show yet (the window drawn before it came) is not.
+TEST_F(Items, AMoveTakesTheItemItTouchesOnTheScreen) {
+  struct Case {
+    const char* key;
+    int column, row;
+    bool on_screen;
+  };
+  const Case cases[] = {{"M", 4, 2, true}, {"K", 2, 2, true}, {"P", 3, 3, true}, {"H", 3, 1, true},
+                        {"M", 4, 2, false}, {"P", 3, 3, false}};
+  for (const Case& c : cases) {
+    const std::string label = std::string(c.key) + (c.on_screen ? " shown" : " not shown");
+    floor_board();
+    place_hero(96, 16);
+    derive_hero_cell();
+    Gioco& g = game();
+    g.VVV_s.clear();
+    vpc::cls();
+    if (!c.on_screen) draw_window();
+    put_cell(c.column, c.row, "2");
+    if (c.on_screen) draw_window();
+    move(c.key);
+    EXPECT_EQ(g.VVV_s, c.on_screen ? "2" : "") << label;
+    EXPECT_EQ(cell_at(c.column, c.row), c.on_screen ? " " : "2") << label;
     EXPECT_EQ(g.TOCCA_i, 0) << label;
   }
 }
@@ -62,7 +83,7 @@ TEST_F(Items, TakeErasesTheCellAndItsDot) {
   vpc::pset(2 * 3 + 300, 2 + 21, 10);
   vpc::pset(2 * 3 + 301, 2 + 21, 10);
   VISCHEMAB(95, 16, 3, 3, 0);  // the fruit drawn below the hero
-  take_test(g, 0, 1, true, 0, -25);
+  move("P");
   EXPECT_EQ(g.VVV_s, "5");
   EXPECT_EQ(vpc::point(2 * 3 + 300, 2 + 21), 0);
   EXPECT_EQ(vpc::point(2 * 3 + 301, 2 + 21), 0);

@@ -77,8 +77,7 @@ TEST_F(PlayScreen, OverviewMapAndFrames) {
 TEST_F(PlayScreen, PageNumbersOfTheWindow) {
   floor_board();
   set_window_origin(189, 22);
-  VISUALIZZA(game().M_i, game().G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, game().TELETR_i,
-             game().RITORNO_i, game().CONTR_i, game().VVV_s, game().IMM_i, game().DOPPIO_i);
+  draw_window();
   EXPECT_EQ(text_at(2, 64, 15), "Quadro: 3 - 28 ");
 }
 

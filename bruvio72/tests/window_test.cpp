@@ -36,11 +36,6 @@ std::set<int> glyph_colours(int row, int column) {
   return colours;
 }
 
-void redraw(Gioco& g) {
-  VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i,
-             g.VVV_s, g.IMM_i, g.DOPPIO_i);
-}
-
 TEST_F(Window, CellsAtTheirPlaceHiddenItemsAndFire) {
   floor_board();
   set_window_origin(7, 11);
@@ -62,7 +57,7 @@ TEST_F(Window, CellsAtTheirPlaceHiddenItemsAndFire) {
     put_cell(hero().IN + c.c, hero().HH + c.r, c.code);
     M.OGINV_i = c.OGINV;
     game().CONTR_i = 1;
-    redraw(game());
+    draw_window();
     EXPECT_EQ(vpc::point(15 + 40 * (c.c - 1), 16 * (c.r - 1)), c.colour) << c.code << c.OGINV;
   }
   EXPECT_EQ(cell_at(hero().IN + 1, hero().HH + 5), " ");  // fire outside a blast is cleared
@@ -76,7 +71,7 @@ TEST_F(Window, HotAndIceWallsChangeTheTemperatures) {
   put_cell(1, 2, "F");
   set_outside_temperature(20.0f);
   set_body_temperature(36.6f);
-  redraw(game());
+  draw_window();
   EXPECT_FLOAT_EQ(outside_temperature(), 20.0f + 0.1f + 0.1f + 0.1f - 0.1f);
   EXPECT_FLOAT_EQ(body_temperature(), 36.6f - 0.007f - 0.007f - 0.007f + 0.01f);
   EXPECT_EQ(game().CONTR_i, 1);
@@ -87,10 +82,10 @@ TEST_F(Window, OnlyADrawnWindowLeavesTheHeroOut) {
   put_file("dto2.grh", testing::solid_picture(40, 16, 2));
   place_hero(96, 16);
   game().CONTR_i = 1;
-  redraw(game());
+  draw_window();
   EXPECT_EQ(vpc::point(100, 20), 0);
   game().CONTR_i = 0;
-  redraw(game());
+  draw_window();
   EXPECT_EQ(vpc::point(100, 20), 2);
 }
 
