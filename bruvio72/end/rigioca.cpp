@@ -1,4 +1,5 @@
-// The play-again prompt over the play screen, polled until "S" or "N".
+// The play-again prompt over the play screen, polled until "S" or "N", and the answer that it
+// shares with the high-score table's question.
 #include "bruvio72/front/screens.h"
 #include "bruvio72/procedures.h"
 #include "platform/pc.h"
@@ -17,14 +18,17 @@ void RIGIOCA(int16_t& SOU_i, std::string& GI_s) {
   vpc::print("Giochi Ancora (S/N)?:");
   for (;;) {
     GI_s = vpc::inkey();
-    if (GI_s == "N" || GI_s == "n") farewell_screen(Farewell::AfterPrompt, SOU_i);
-    if (GI_s == "S" || GI_s == "s") {
-      vpc::cls();
-      M.RESE_i = 1;
-      REGRESET(M.RESE_i, M.BEP2_i);
-      return;
-    }
+    if (play_again_answer(GI_s, Farewell::AfterPrompt, SOU_i)) return;
   }
+}
+
+bool play_again_answer(const std::string& key, Farewell after, int16_t SOU_i) {
+  if (key == "N" || key == "n") farewell_screen(after, SOU_i);
+  if (key != "S" && key != "s") return false;
+  vpc::cls();
+  M.RESE_i = 1;
+  REGRESET(M.RESE_i, M.BEP2_i);
+  return true;
 }
 
 }  // namespace bruvio72

@@ -61,14 +61,7 @@ void SELEZ(int16_t& PUNTI_i, ScoreColumn& NOME_s, ScoreColumn& SCORE_s, int16_t&
   CORNICE(73, 137, 246, 158, 2, 6, 14, 8);
 
   for (;;) {
-    const std::string key = vpc::wait_key();
-    if (key == "N" || key == "n") farewell_screen(Farewell::AfterTable, SOU_i);
-    if (key == "S" || key == "s") {
-      vpc::cls();
-      M.RESE_i = 1;
-      REGRESET(M.RESE_i, M.BEP2_i);
-      return;
-    }
+    if (play_again_answer(vpc::wait_key(), Farewell::AfterTable, SOU_i)) return;
   }
 }
 

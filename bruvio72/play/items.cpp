@@ -354,22 +354,31 @@ void redraw_window_now(Gioco& g) {
   g.VISUA_i = 1;
 }
 
-void magic_wine(Gioco& g) {
+// The magic wine, whether the items are shown or hidden: a hero who was not immune gets its
+// points, its words with `trailing` blanks after them, its tune and then `lifts` (what the wine
+// ends); one already immune is told so, with `trailing_if_immune` blanks. Either way the second
+// message-line timer starts again and the hero is immune.
+void wine(Gioco& g, int trailing, int16_t trailing_if_immune, void (*lifts)(Gioco&)) {
   if (g.IMM_i == 0) {
     score(g, 30);
-    print_at(24, message_start(g) + 9, " Immunizzazione!!!" + blanks(41));
+    print_at(24, message_start(g) + 9, " Immunizzazione!!!" + blanks(trailing));
     g.BLUC_i = 0;
     tune("L35O4ceg>c");
-    if (M.MULTA_i == 2) {
-      SENSIABILI("Sensi Unici riabilitati");
-      g.VVV_s = "";
-      redraw_window_now(g);
-    }
+    lifts(g);
   } else {
-    already_immune(g, 35);
+    already_immune(g, trailing_if_immune);
   }
   g.FH_i = 0;
   g.IMM_i = 1;
+}
+
+void magic_wine(Gioco& g) {
+  wine(g, 41, 35, [](Gioco& game) {
+    if (M.MULTA_i != 2) return;
+    SENSIABILI("Sensi Unici riabilitati");
+    game.VVV_s = "";
+    redraw_window_now(game);
+  });
 }
 
 void dead_creature(Gioco& g) {
@@ -451,21 +460,13 @@ Flow item_effect(Gioco& g) {
 }
 
 void magic_wine_hidden(Gioco& g) {
-  if (g.IMM_i == 0) {
-    score(g, 30);
-    print_at(24, message_start(g) + 9, " Immunizzazione!!!                    ");
-    g.BLUC_i = 0;
-    tune("L35O4ceg>c");
+  wine(g, 20, 18, [](Gioco& game) {
     M.OGINV_i = 0;
     SENSIABILI("Oggetti nuovamente visibili!");
-    g.VVV_s = "";
-    redraw_window_now(g);
-  } else {
-    already_immune(g, 18);
-  }
+    game.VVV_s = "";
+    redraw_window_now(game);
+  });
   g.NN_i = 0;
-  g.FH_i = 0;
-  g.IMM_i = 1;
 }
 
 }  // namespace bruvio72

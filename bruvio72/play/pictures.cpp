@@ -68,29 +68,21 @@ void GRIGLIA(int16_t C1_i, int16_t C2_i, int16_t C3_i) {
     RECTANGLE(91, TT_i, 534, static_cast<int16_t>(TT_i + 1), C1_i, C2_i, C3_i);
 }
 
-void TIPOMAS(int16_t TIMAS_i) {
+namespace {
+
+// A frame layout in the colours of theme TIMAS_i; an unknown theme draws nothing.
+void in_theme(int16_t TIMAS_i, void (*layout)(int16_t, int16_t, int16_t)) {
   if (!theme_exists(TIMAS_i)) return;
   const ColourTriple& t = kThemes[TIMAS_i];
-  MASCHERE(t.fill, t.light, t.dark);
+  layout(t.fill, t.light, t.dark);
 }
 
-void TIPOMAS2(int16_t TIMAS_i) {
-  if (!theme_exists(TIMAS_i)) return;
-  const ColourTriple& t = kThemes[TIMAS_i];
-  MASCHERE2(t.fill, t.light, t.dark);
-}
+}  // namespace
 
-void TIPOMAS3(int16_t TIMAS_i) {
-  if (!theme_exists(TIMAS_i)) return;
-  const ColourTriple& t = kThemes[TIMAS_i];
-  MASCHERE3(t.fill, t.light, t.dark);
-}
-
-void TIPOGRI(int16_t TIMAS_i) {
-  if (!theme_exists(TIMAS_i)) return;
-  const ColourTriple& t = kThemes[TIMAS_i];
-  GRIGLIA(t.fill, t.light, t.dark);
-}
+void TIPOMAS(int16_t TIMAS_i) { in_theme(TIMAS_i, MASCHERE); }
+void TIPOMAS2(int16_t TIMAS_i) { in_theme(TIMAS_i, MASCHERE2); }
+void TIPOMAS3(int16_t TIMAS_i) { in_theme(TIMAS_i, MASCHERE3); }
+void TIPOGRI(int16_t TIMAS_i) { in_theme(TIMAS_i, GRIGLIA); }
 
 void BARRA(int16_t RIGA_i, int16_t COLONNA_i, int16_t& VARIAB_i, int16_t SPAZI_i) {
   vpc::locate(RIGA_i, COLONNA_i);
