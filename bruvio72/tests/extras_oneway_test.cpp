@@ -16,9 +16,7 @@ class OneWay : public testing::NeedsTest {
  protected:
   void SetUp() override {
     NeedsTest::SetUp();
-    floor_board();
-    place_hero(96, 16);
-    derive_hero_cell();  // cell (3, 2)
+    hero_on_open_floor();
   }
 };
 
@@ -114,24 +112,24 @@ TEST_F(OneWay, TheLiftEndsAtTheTwentiethRedraw) {
   };
   for (const Case& c : {Case{0, 20}, Case{15, 5}, Case{19, 1}}) {
     set_one_way_rule(1);
-    M.CONTAMU_i = c.CONTAMU_i;
+    set_lifted_redraws(c.CONTAMU_i);
     for (int n = 1; n < c.redraws_left; ++n) {
       draw_window();
     }
     EXPECT_EQ(one_way_rule(), 1) << "from " << c.CONTAMU_i;
-    EXPECT_EQ(M.CONTAMU_i, 19) << "from " << c.CONTAMU_i;
+    EXPECT_EQ(lifted_redraws(), 19) << "from " << c.CONTAMU_i;
     draw_window();
     EXPECT_EQ(one_way_rule(), 0) << "from " << c.CONTAMU_i;
-    EXPECT_EQ(M.CONTAMU_i, 0) << "from " << c.CONTAMU_i;
+    EXPECT_EQ(lifted_redraws(), 0) << "from " << c.CONTAMU_i;
     // The re-enabling message is shown and taken away again.
     EXPECT_EQ(text_at(24, 8, 71), std::string(71, ' ')) << "from " << c.CONTAMU_i;
   }
   // The no-entry rule is not counted.
   set_one_way_rule(2);
-  M.CONTAMU_i = 19;
+  set_lifted_redraws(19);
   draw_window();
   EXPECT_EQ(one_way_rule(), 2);
-  EXPECT_EQ(M.CONTAMU_i, 19);
+  EXPECT_EQ(lifted_redraws(), 19);
 }
 
 TEST_F(OneWay, TheMagicWineRestoresTheRule) {
@@ -144,12 +142,12 @@ TEST_F(OneWay, TheMagicWineRestoresTheRule) {
     Gioco& g = game();
     g.IMM_i = 0;
     set_one_way_rule(c.MULTA_i);
-    M.CONTAMU_i = 7;
-    M.OGINV_i = c.OGINV_i;
+    set_lifted_redraws(7);
+    set_items_hidden(c.OGINV_i);
     g.VVV_s = "4";
     step_effects(g);
     EXPECT_EQ(one_way_rule(), c.MULTA_after) << "rule " << c.MULTA_i << " hidden " << c.OGINV_i;
-    EXPECT_EQ(M.CONTAMU_i, c.MULTA_after == 0 ? 0 : 7) << "rule " << c.MULTA_i << " hidden " << c.OGINV_i;
+    EXPECT_EQ(lifted_redraws(), c.MULTA_after == 0 ? 0 : 7) << "rule " << c.MULTA_i << " hidden " << c.OGINV_i;
   }
 }
 
@@ -174,7 +172,7 @@ TEST_F(OneWay, ARefusedKeyEndsThePassBeforeTheMove) {
   for (const Case& c : {Case{0, false}, Case{2, false}, Case{1, true}}) {
     set_one_way_rule(c.MULTA_i);
     M.COR_s = "";
-    M.CONTAMU_i = 0;
+    set_lifted_redraws(0);
     g.MOVIE_i = 40;
     const int16_t J = hero().J;
     vpc::Machine::current().keyboard().type(std::string("\0K", 2));

@@ -18,9 +18,7 @@ class Surprise : public testing::NeedsTest {
  protected:
   void SetUp() override {
     NeedsTest::SetUp();
-    floor_board();
-    place_hero(96, 16);
-    derive_hero_cell();
+    hero_on_open_floor();
     set_board_number(4);
     Gioco& g = game();
     g.CONTR_i = 1;
@@ -90,11 +88,11 @@ TEST_F(Surprise, EachOutcome) {
       {"detox cures the feverish", 2, {}, [](Gioco&) { M.ZTEMP_f = 37.1f; }, 160, 30,
        "- Bruvio guarito da tutto!!", "'", 0, [](const Gioco&) { EXPECT_FLOAT_EQ(body_temperature(), 36.4f); }},
       {"diarrhoea", 3, {}, none, 40, 12, " Il Mostro ha la diarrea, mangia riso e gli passerá!!!",
-       "'", 17, [](const Gioco&) { EXPECT_EQ(M.DIARREA_i, 45); }},
+       "'", 17, [](const Gioco&) { EXPECT_EQ(diarrhoea(), 45); }},
       {"hidden items", 4, {}, none, 50, 12, " Oggetti invisibili sino alla prossima immunizzazione!!!",
        "", 0,
        [](const Gioco& g) {
-         EXPECT_EQ(M.OGINV_i, 1);
+         EXPECT_EQ(items_hidden(), 1);
          EXPECT_EQ(g.CONTR_i, 1);  // redrawn with the hero
        }},
       {"energy drink", 5, {}, none, 160, 12, " Gingseng (bevanda molto energetica!!!)", "'", 0,
@@ -129,13 +127,13 @@ TEST_F(Surprise, EachOutcome) {
        "", 0,
        [](const Gioco&) {
          EXPECT_EQ(one_way_rule(), 1);
-         EXPECT_EQ(M.CONTAMU_i, 1);  // its own redraw is the first
+         EXPECT_EQ(lifted_redraws(), 1);  // its own redraw is the first
        }},
       {"no-entry streets", 10, {}, none, 50, 11,
        " I sensi unici diventano sensi vietati!! (immunizzati di nuovo!)", "", 0,
        [](const Gioco&) {
          EXPECT_EQ(one_way_rule(), 2);
-         EXPECT_EQ(M.CONTAMU_i, 0);
+         EXPECT_EQ(lifted_redraws(), 0);
        }},
       {"excrement cleaned", 11, {}, none, 200, 11, " Pulizia totale da tutti gli escrementi!!!", "'",
        0,
@@ -170,10 +168,10 @@ TEST_F(Surprise, EachOutcome) {
     g.NN_i = 17;
     set_body_temperature(36.6f);
     set_outside_temperature(20.0f);
-    M.OGINV_i = 0;
+    set_items_hidden(0);
     set_one_way_rule(0);
-    M.CONTAMU_i = 0;
-    M.DIARREA_i = 0;
+    set_lifted_redraws(0);
+    set_diarrhoea(0);
     floor_board();
     put_cell(50, 10, "/");
     put_cell(51, 10, "&");
@@ -212,8 +210,8 @@ TEST_F(Surprise, OutcomesThatCannotComeAreDrawnAgain) {
   for (const RedrawCase& c : cases) {
     Gioco& g = game();
     set_one_way_rule(c.MULTA_i);
-    M.DIARREA_i = c.DIARREA_i;
-    M.OGINV_i = 0;
+    set_diarrhoea(c.DIARREA_i);
+    set_items_hidden(0);
     draws_.assign({pick(60, 10, 209)});
     for (int n : c.outcomes) draws_.push_back(pick(n, 1, 12));
     g.VVV_s = "'";
@@ -233,7 +231,7 @@ TEST_F(Surprise, OnlyTheHiddenItemsSweepIsHeardWithTheSoundOff) {
   };
   // 500 Hz down to 440 in steps of 10: seven pairs.
   for (const Case& c : {Case{4, 14}, Case{5, 0}, Case{7, 0}, Case{9, 0}}) {
-    M.OGINV_i = 0;
+    set_items_hidden(0);
     set_one_way_rule(0);
     const std::size_t before = timeline.size();
     open_box(c.outcome);

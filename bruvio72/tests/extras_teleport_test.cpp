@@ -161,7 +161,7 @@ TEST_F(Teleport, RefusedWhileItemsAreHidden) {
   for (const Case& c : {Case{"T", "Teletrasporto Inattivo quando gli oggetti sono invisibili!!!"},
                         Case{"t", ""}}) {
     Gioco& g = game();
-    M.OGINV_i = 1;
+    set_items_hidden(1);
     g.NN_i = 9;
     vpc::cls();
     g.VVV_s = c.code;

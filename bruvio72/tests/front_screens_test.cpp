@@ -22,7 +22,7 @@ class TitleScreen : public FrontScreens {
   // Runs the title screen with RESE_i 1 (no credits page) until it returns, ends the
   // program, or the script runs out.
   static bool run_title() {
-    M.RESE_i = 1;
+    set_replay_flag(1);
     return ends_program([] { PRESENTA(M.BRUVIO_s, M.GE_i); });
   }
 };
@@ -105,7 +105,7 @@ TEST_F(TitleScreen, EscEndsTheProgramWithTheReplayFileReset) {
 
 TEST_F(TitleScreen, CreditsPageFirstWhenReplayFlagIsZero) {
   start_machine("2024-03-10 12:00:00", "wait 2000\n");
-  M.RESE_i = 0;
+  set_replay_flag(0);
   ASSERT_TRUE(ends_program([] { PRESENTA(M.BRUVIO_s, M.GE_i); }));
   EXPECT_EQ(screen().mode(), vpc::Mode::Vga320);
   EXPECT_EQ(row_text(4).substr(13), "- BRUVIO 7.2 -");
@@ -122,7 +122,7 @@ TEST_F(TitleScreen, EscInTheSavedGamesMenuShowsAFreshTitleScreen) {
   start_machine("2024-03-10 12:00:00", script);
   ASSERT_FALSE(run_title());
   EXPECT_EQ(M.SALVATA_i, 0);
-  EXPECT_EQ(M.RESE_i, 1);
+  EXPECT_EQ(replay_flag(), 1);
   EXPECT_EQ(board_number(), 4);
   EXPECT_EQ(row_text(2).substr(35), "Schema 4");  // the key legend followed
 }
@@ -187,7 +187,7 @@ TEST_F(SavedGamesMenu, EscGoesBackWithoutChoosing) {
   type({kDown, kDown, kEsc});
   ASSERT_FALSE(ends_program(PARTITE));
   EXPECT_EQ(M.SALVATA_i, 0);
-  EXPECT_EQ(M.RESE_i, 1);
+  EXPECT_EQ(replay_flag(), 1);
   EXPECT_EQ(board_number(), 3);
   EXPECT_EQ(M.LIVE_s, "");
   EXPECT_FALSE(exists("schemi.tip"));
@@ -249,7 +249,7 @@ TEST_F(HighScores, NewcomerTyingTheFifthGoesBelowAndTheFileIsRewrittenWhole) {
             "\"Anna\",\" 900\"\r\n\"Bruno\",\" 800\"\r\n\"Carla\",\" 700\"\r\n\"Dario\",\" 600\"\r\n"
             "\"Elena\",\" 500\"\r\n\"Mario\",\" 500\"\r\n\"Gina\",\" 300\"\r\n\"Ugo\",\" 200\"\r\n");
   EXPECT_EQ(file_bytes("rese.tmp"), "1,0\r\n");
-  EXPECT_EQ(M.RESE_i, 1);
+  EXPECT_EQ(replay_flag(), 1);
 }
 
 TEST_F(HighScores, NonNumericScoreCountsZero) {
@@ -308,7 +308,7 @@ TEST_F(HighScores, EscLeavesTheFileUntouchedAndWritesTheReplayRecord) {
     ASSERT_FALSE(run_table(950));
     EXPECT_EQ(file_bytes("score.max"), kScores);
     EXPECT_EQ(file_bytes("rese.tmp"), BEP2_i == 0 ? "1,0\r\n" : "1,1\r\n");
-    EXPECT_EQ(M.RESE_i, 1);
+    EXPECT_EQ(replay_flag(), 1);
     EXPECT_FALSE(screen().shows_text("Giochi ancora(S/N)?:"));
   }
 }
@@ -372,8 +372,8 @@ TEST_F(HighScores, PlayAgainSkipsTheCreditsThenNSaysGoodbye) {
   EXPECT_EQ(file_bytes("rese.tmp"), "1,0\r\n");
 
   M = Module72{};
-  M.RESE_i = shared::read_replay_file().RESE_i;
-  ASSERT_EQ(M.RESE_i, 1);
+  set_replay_flag(shared::read_replay_file().RESE_i);
+  ASSERT_EQ(replay_flag(), 1);
   ASSERT_FALSE(ends_program([] { PRESENTA(M.BRUVIO_s, M.GE_i); }));
   EXPECT_EQ(screen().mode(), vpc::Mode::Ega640);  // straight to the title: no credits page to pass
   EXPECT_EQ(row_text(2).substr(35), "Schema 1");

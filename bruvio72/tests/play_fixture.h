@@ -62,6 +62,14 @@ class PlayTest : public vpc::testing::InTemporaryDirectory {
       for (int y = 1; y <= kBoardRows; ++y) put_cell(x, y, " ");
   }
 
+  // An all-floor board with the hero standing where a game starts: pixel (96, 16) of the first
+  // page, cell (3, 2).
+  static void hero_on_open_floor() {
+    floor_board();
+    place_hero(96, 16);
+    derive_hero_cell();
+  }
+
   Gioco& game() { return *game_; }
 
   // Draws the play window as the last step of a pass does, with the game's own arguments.

@@ -93,7 +93,7 @@ TEST_F(Generator, KindsByBoardAndDiarrhoea) {
     SetUp();
     Gioco& g = game();
     set_board_number(c.board);
-    M.DIARREA_i = c.DIARREA;
+    set_diarrhoea(c.DIARREA);
     g.MUZ_i = c.MUZ;
     g.WMUZ_i = 50;
     g.RALOG_i = 0;

@@ -18,9 +18,7 @@ class Items : public testing::NeedsTest {
  protected:
   void SetUp() override {
     NeedsTest::SetUp();
-    floor_board();
-    place_hero(96, 16);
-    derive_hero_cell();  // cell (3, 2)
+    hero_on_open_floor();
     game().SOUN_s = "O4L50ae";
     game().SOB_s = "O0L50gf";
   }
@@ -61,9 +59,7 @@ TEST_F(Items, AMoveTakesTheItemItTouchesOnTheScreen) {
                         {"M", 4, 2, false}, {"P", 3, 3, false}};
   for (const Case& c : cases) {
     const std::string label = std::string(c.key) + (c.on_screen ? " shown" : " not shown");
-    floor_board();
-    place_hero(96, 16);
-    derive_hero_cell();
+    hero_on_open_floor();
     Gioco& g = game();
     g.VVV_s.clear();
     vpc::cls();
@@ -221,17 +217,17 @@ TEST_F(Items, BowelsAndFibre) {
 
 TEST_F(Items, RiceCuresTheDiarrhoea) {
   Gioco& g = game();
-  M.DIARREA_i = 45;
+  set_diarrhoea(45);
   g.VC_i = 2;
   g.VVV_s = "2";
   step_effects(g);
-  EXPECT_EQ(M.DIARREA_i, 0);
+  EXPECT_EQ(diarrhoea(), 0);
   EXPECT_NE(row_text(24).find("(Vecchio guarito dalla diarrea!!)"), std::string::npos);
 }
 
 TEST_F(Items, WhileHiddenOnlyTheWineActs) {
   Gioco& g = game();
-  M.OGINV_i = 1;
+  set_items_hidden(1);
   g.PUNTI_i = 100;
   g.VVV_s = "M";
   step_effects(g);
@@ -242,7 +238,7 @@ TEST_F(Items, WhileHiddenOnlyTheWineActs) {
   g.VVV_s = "4";
   step_effects(g);
   EXPECT_EQ(g.IMM_i, 1);
-  EXPECT_EQ(M.OGINV_i, 0);
+  EXPECT_EQ(items_hidden(), 0);
   EXPECT_EQ(g.PUNTI_i, 130);
   EXPECT_EQ(g.VVV_s, "");  // neither counted nor shown
   EXPECT_EQ(g.VISUA_i, 1);

@@ -16,9 +16,7 @@ class Needs : public testing::NeedsTest {
  protected:
   void SetUp() override {
     NeedsTest::SetUp();
-    floor_board();
-    place_hero(96, 16);
-    derive_hero_cell();
+    hero_on_open_floor();
     set_body_temperature(36.6f);
     set_outside_temperature(20.0f);
     set_board_number(1);
@@ -76,11 +74,11 @@ TEST_F(Needs, EveryDeathAtItsThreshold) {
     SetUp();
     Gioco& g = game();
     c.prepare(g);
-    M.RESE_i = 1;
+    set_replay_flag(1);
     const Flow flow = step_needs(g);
     EXPECT_EQ(flow == Flow::Leave, c.dies) << c.name;
     if (!c.dies) continue;
-    EXPECT_EQ(M.RESE_i, 0) << c.name;
+    EXPECT_EQ(replay_flag(), 0) << c.name;
     EXPECT_TRUE(vpc::file_exists("schemi.tip")) << c.name;
     const std::string words = c.words;
     if (words.empty()) EXPECT_EQ(row_text(24), std::string(80, ' ')) << c.name;

@@ -49,5 +49,17 @@ inline void set_items_on_board(int16_t count) { M.CONTOG_i = count; }
 // The one-way rule: 0 enforced, 1 lifted, 2 no-entry.
 inline int16_t one_way_rule() { return M.MULTA_i; }
 inline void set_one_way_rule(int16_t rule) { M.MULTA_i = rule; }
+// Full redraws counted while the one-way rule is lifted.
+inline int16_t lifted_redraws() { return M.CONTAMU_i; }
+inline void set_lifted_redraws(int16_t count) { M.CONTAMU_i = count; }
+// 1 while the items are hidden.
+inline int16_t items_hidden() { return M.OGINV_i; }
+inline void set_items_hidden(int16_t hidden) { M.OGINV_i = hidden; }
+// The creature's diarrhoea (45 while it has it).
+inline int16_t diarrhoea() { return M.DIARREA_i; }
+inline void set_diarrhoea(int16_t value) { M.DIARREA_i = value; }
+// The replay flag: 1 after a reset or a play-again, 0 after a death.
+inline int16_t replay_flag() { return M.RESE_i; }
+inline void set_replay_flag(int16_t value) { M.RESE_i = value; }
 
 }  // namespace bruvio72::testing

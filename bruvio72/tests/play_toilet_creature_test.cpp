@@ -15,9 +15,7 @@ class Toilet : public testing::NeedsTest {
  protected:
   void SetUp() override {
     NeedsTest::SetUp();
-    floor_board();
-    place_hero(96, 16);
-    derive_hero_cell();  // cell (3, 2); the toilet stands to the right, at (4, 2)
+    hero_on_open_floor();  // the toilet stands to the right, at (4, 2)
     put_cell(4, 2, "6");
     set_probe(game().GIG8_i, true);  // the toilet is seen
     game().PARO_s = "Stitico !! Mangia frutta o verdura!!!                 ";
@@ -109,9 +107,7 @@ class Creature : public testing::NeedsTest {
  protected:
   void SetUp() override {
     NeedsTest::SetUp();
-    floor_board();
-    place_hero(96, 16);
-    derive_hero_cell();
+    hero_on_open_floor();
     M.UX_i = 196;
     M.UY_i = 20;
     game().VC_i = 1;
@@ -166,7 +162,7 @@ TEST_F(Creature, WithDiarrhoeaExcrementIsRefusedThreeTimesInFive) {
     Gioco& g = game();
     g.RMOS_i = 50;
     g.CMOS_i = 10;
-    M.DIARREA_i = c.DIARREA;
+    set_diarrhoea(c.DIARREA);
     put_cell(51, 10, "/");
     // First try to the right onto the excrement; a refusal leads to a second try to the left.
     script({testing::pick(1, 1, 8), testing::pick(c.shy, 1, 5), testing::pick(3, 1, 8), 0.9f, 0.9f});
@@ -225,10 +221,10 @@ TEST_F(Creature, ContactAtHunger700And701) {
     g.FAME_i = c.FAME;
     g.JN_i = 100;  // within 20 and 10 pixels of the hero at (96, 16)
     g.KN_i = 20;
-    M.RESE_i = 1;
+    set_replay_flag(1);
     EXPECT_EQ(contact(g), c.flow) << c.FAME;
     EXPECT_EQ(g.FAME_i, c.FAME + 300);
-    EXPECT_EQ(M.RESE_i, c.flow == Flow::Leave ? 0 : 1) << c.FAME;
+    EXPECT_EQ(replay_flag(), c.flow == Flow::Leave ? 0 : 1) << c.FAME;
   }
   // Out of reach: nothing.
   Gioco& g = game();

@@ -121,12 +121,12 @@ TEST_F(Commands, ResetAsksAndStartsAgainOnYes) {
     EXPECT_TRUE(vpc::Machine::current().keyboard().pending().empty()) << "every answer was read";
     if (c.yes) {
       EXPECT_EQ(flow, Flow::Leave);
-      EXPECT_EQ(M.RESE_i, 1);
+      EXPECT_EQ(replay_flag(), 1);
       EXPECT_EQ(file_bytes("schemi.tip"), "\" 3\",\" 5\",2\r\n");
       EXPECT_EQ(file_bytes("rese.tmp"), "1,1\r\n");
     } else {
       EXPECT_EQ(flow, Flow::Go);
-      EXPECT_EQ(M.RESE_i, 0);
+      EXPECT_EQ(replay_flag(), 0);
       EXPECT_FALSE(std::filesystem::exists("schemi.tip"));
       EXPECT_FALSE(std::filesystem::exists("rese.tmp"));
       EXPECT_EQ(game().X_s, c.key) << "the key goes on to the move";

@@ -51,8 +51,8 @@ class SavedGames : public testing::SavesTest {
     M.JJ_i = v.JJ; M.KK_i = v.KK; M.J_i = v.J; M.K_i = v.K; g.OGGET_i = v.OGGET;
     g.COLESTE_i = v.COLESTE; g.TELETR_i = v.TELETR; g.RITORNO_i = v.RITORNO; g.CMOS_i = v.CMOS;
     g.RMOS_i = v.RMOS; g.VC_i = v.VC; g.INVISI_i = v.INVISI; g.ASTRIN_i = v.ASTRIN;
-    set_one_way_rule(v.MULTA); M.CONTAMU_i = v.CONTAMU; g.AM_i = v.AM; g.MAM_i = v.MAM;
-    M.OGINV_i = v.OGINV; M.DIARREA_i = v.DIARREA; g.BOMBA_i = v.BOMBA; M.SOU_i = v.SOU;
+    set_one_way_rule(v.MULTA); set_lifted_redraws(v.CONTAMU); g.AM_i = v.AM; g.MAM_i = v.MAM;
+    set_items_hidden(v.OGINV); set_diarrhoea(v.DIARREA); g.BOMBA_i = v.BOMBA; M.SOU_i = v.SOU;
     set_items_on_board(v.CONTOG);
     M.LIVE_s = vpc::str(v.SCHEMI).substr(1);
   }
@@ -63,8 +63,8 @@ class SavedGames : public testing::SavesTest {
                            hero().IN, M.CHH_i, M.CIN_i, M.CJJ_i, M.CKK_i, M.CJ_i, M.CK_i, g.AMMA_i,
                            g.MALE_i, board_number(), hero().JJ, hero().KK, hero().J, hero().K, g.OGGET_i,
                            g.COLESTE_i, g.TELETR_i, g.RITORNO_i, g.CMOS_i, g.RMOS_i, g.VC_i,
-                           g.INVISI_i, g.ASTRIN_i, one_way_rule(), M.CONTAMU_i, g.AM_i, g.MAM_i,
-                           M.OGINV_i, M.DIARREA_i, g.BOMBA_i, M.SOU_i, items_on_board()};
+                           g.INVISI_i, g.ASTRIN_i, one_way_rule(), lifted_redraws(), g.AM_i, g.MAM_i,
+                           items_hidden(), diarrhoea(), g.BOMBA_i, M.SOU_i, items_on_board()};
     const int16_t want[] = {v.PUNTI, v.IMM, v.ALCO, v.FAME, v.MANG, v.STIT, v.HH, v.IN, v.CHH,
                             v.CIN, v.CJJ, v.CKK, v.CJ, v.CK, v.AMMA, v.MALE, v.SCHEMI, v.JJ,
                             v.KK, v.J, v.K, v.OGGET, v.COLESTE, v.TELETR, v.RITORNO, v.CMOS,

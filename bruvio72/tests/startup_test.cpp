@@ -43,7 +43,7 @@ TEST_F(StartUp, ProcessorChoiceFileMissing) {
 TEST_F(StartUp, ReplayAndBoardChoiceRecords) {
   FILEZERO();
   EXPECT_EQ(file_bytes("rese.tmp"), "0,0\r\n");
-  M.RESE_i = 1;
+  set_replay_flag(1);
   M.BEP2_i = 1;
   REGRESET(M.RESE_i, M.BEP2_i);
   EXPECT_EQ(file_bytes("rese.tmp"), "1,1\r\n");

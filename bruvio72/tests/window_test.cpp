@@ -55,7 +55,7 @@ TEST_F(Window, CellsAtTheirPlaceHiddenItemsAndFire) {
     vpc::cls();
     floor_board();
     put_cell(hero().IN + c.c, hero().HH + c.r, c.code);
-    M.OGINV_i = c.OGINV;
+    set_items_hidden(c.OGINV);
     game().CONTR_i = 1;
     draw_window();
     EXPECT_EQ(vpc::point(15 + 40 * (c.c - 1), 16 * (c.r - 1)), c.colour) << c.code << c.OGINV;
