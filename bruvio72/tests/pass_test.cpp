@@ -30,13 +30,7 @@ TEST_F(Pass, WithoutAKeyAfterTheFirstDrawNothingButTheAlwaysSteps) {
   for (int x = 1; x <= kBoardColumns; ++x) put_cell(x, 1, "1");
   put_file("dto2.grh", testing::solid_picture(40, 16, 2));
   Gioco& g = game();
-  set_up(g);
-  g.GE_i = 2;
-  // The creature walks far from the window and the generator stands still.
-  g.RMOS_i = 100;
-  g.CMOS_i = 20;
-  set_items_on_board(2000);
-  ASSERT_EQ(pass(g), Flow::Go);  // builds the screen and draws the window
+  ASSERT_EQ(start_play(), Flow::Go);  // builds the screen and draws the window
   EXPECT_EQ(g.CONTR_i, 1);
   EXPECT_EQ(hero().JJ, 3);
   EXPECT_EQ(hero().KK, 2);
@@ -126,11 +120,11 @@ TEST_F(Pass, KeyPromptBeforeANewGameOnAFastMachine) {
 using ThemeKey = testing::PlayTest;
 
 TEST_F(ThemeKey, CyclesAndRedrawsTheFrames) {
-  Gioco& g = game();
+  floor_board();
+  ASSERT_EQ(start_play(), Flow::Go);
   const int16_t expected[] = {2, 3, 0, 1};
   for (int16_t theme : expected) {
-    g.X_s = "\r";
-    step_theme_key(g);
+    pass_with_key("\r");
     EXPECT_EQ(M.TIMAS_i, theme);
   }
   EXPECT_EQ(vpc::point(310, 1), 15);  // theme 1's light colour

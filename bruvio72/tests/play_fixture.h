@@ -14,6 +14,8 @@
 #include "bruvio72/play/gioco.h"
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/play_state.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/pc.h"
 #include "platform/picture.h"
 #include "platform/tests/temp_dir_fixture.h"
@@ -77,6 +79,24 @@ class PlayTest : public vpc::testing::InTemporaryDirectory {
     Gioco& g = game();
     VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i, g.VVV_s,
                g.IMM_i, g.DOPPIO_i);
+  }
+
+  // Sets a game up on the board as it stands, with the creature far from the window and the
+  // generator still, and plays its first pass, which builds the play screen and draws the window.
+  Flow start_play() {
+    Gioco& g = game();
+    set_up(g);
+    g.GE_i = 2;
+    g.RMOS_i = 100;
+    g.CMOS_i = 20;
+    set_items_on_board(2000);
+    return pass(g);
+  }
+
+  // One pass of the play with `key` typed first (none when it is empty).
+  Flow pass_with_key(const std::string& key) {
+    if (!key.empty()) vpc::Machine::current().keyboard().type(key);
+    return pass(game());
   }
 
   // One move of the hero by the arrow key `key` ("M" right, "K" left, "P" down, "H" up), with

@@ -17,7 +17,6 @@ class Toilet : public testing::NeedsTest {
     NeedsTest::SetUp();
     hero_on_open_floor();  // the toilet stands to the right, at (4, 2)
     put_cell(4, 2, "6");
-    set_probe(game().GIG8_i, true);  // the toilet is seen
     game().PARO_s = "Stitico !! Mangia frutta o verdura!!!                 ";
     set_items_on_board(5);
   }
@@ -27,7 +26,8 @@ TEST_F(Toilet, OnAnEmptyStomachItGoesAndCostsEnergy) {
   Gioco& g = game();
   g.STIT_i = 0;
   g.FAME_i = 100;
-  toilet_hooks(g, 1, 0);
+  draw_window();  // the toilet on the screen, beside the hero
+  move("M");
   EXPECT_EQ(cell_at(4, 2), " ");
   EXPECT_EQ(g.NIENT_i, 1);
   EXPECT_EQ(g.GOL_i, 0);
@@ -49,7 +49,8 @@ TEST_F(Toilet, UsedWhenTheBowelsAreReady) {
   g.HG_i = 45;
   vpc::locate(13, 43);
   vpc::print("\xDB\xDB\xDB");
-  toilet_hooks(g, 1, 0);
+  draw_window();  // the toilet on the screen, beside the hero
+  move("M");
   EXPECT_EQ(cell_at(4, 2), " ");
   EXPECT_EQ(g.MANG_i, 0);
   EXPECT_EQ(g.STIT_i, 0);
@@ -64,7 +65,8 @@ TEST_F(Toilet, RefusedWhenConstipatedThenTheWait) {
   Gioco& g = game();
   g.STIT_i = 0;
   g.MANG_i = 2;
-  toilet_hooks(g, 1, 0);
+  draw_window();  // the toilet on the screen, beside the hero
+  move("M");
   EXPECT_EQ(cell_at(4, 2), "6");
   EXPECT_EQ(g.GOL_i, 1);
   EXPECT_EQ(text_at(24, 2, 37), "Stitico !! Mangia frutta o verdura!!!");
