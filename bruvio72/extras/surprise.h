@@ -1,9 +1,11 @@
-// The locals of one game that belong to the surprise box.
+// The surprise box: its locals of one game and its effect.
 #pragma once
 
 #include <cstdint>
 
 namespace bruvio72 {
+
+struct Gioco;
 
 struct SurpriseLocals {
   int16_t USCITA_i = 0;   // 1: the outcome is drawn again
@@ -13,5 +15,8 @@ struct SurpriseLocals {
   int16_t DISIN_i = 0;    // detox countdown
   int16_t FRUTAS_i = 0;   // fruit: 1 grapefruit, 2 apple
 };
+
+// The surprise box taken: one of its twelve outcomes.
+void surprise_box(Gioco& g);
 
 }  // namespace bruvio72

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "bruvio72/extras/bombs.h"
 #include "bruvio72/extras/surprise.h"
@@ -123,5 +124,9 @@ using shared::set_probe;
 void derive_hero_cell();                      // JJ_i, KK_i from J_i, K_i and the origin
 // Pastes the blank cell picture unless it would lie partly off the screen.
 void erase_cell_on_screen(int x, int y);
+// The take test's rule: whether the code of the cell ahead is taken, by its character, whether
+// a take probe touched it, and whether the items are hidden (OGINV_i 1: then only the magic
+// wine "4" and the creatures "M" and "V" are taken).
+bool take_allowed(std::string_view code, bool touched, int16_t OGINV_i);
 
 }  // namespace bruvio72

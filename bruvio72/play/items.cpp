@@ -2,6 +2,7 @@
 // effects and other parts of the play share.
 #include <span>
 
+#include "bruvio72/extras/teleport.h"
 #include "bruvio72/files/board.h"
 #include "bruvio72/play/generator.h"
 #include "bruvio72/play/gioco.h"

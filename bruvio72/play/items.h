@@ -1,5 +1,5 @@
 // What the items, the needs, the toilet and the creature share: message-line printing, capped
-// counters, the hero's pictures, and the effects that the surprise box and teleports fill.
+// counters, the hero's pictures; the items' locals and their effect stage.
 #pragma once
 
 #include <cstdint>
@@ -48,16 +48,7 @@ void blank_cell_at(int16_t x, int16_t y);
 // ends the pass.
 Flow item_effect(Gioco& g);
 void magic_wine_hidden(Gioco& g);
-// Effects of the surprise box and of teleports.
-void surprise_box(Gioco& g);
-Flow teleport_trip(Gioco& g);
-void teleport_refused(Gioco& g);
-// The take test's rule: whether the code of the cell ahead is taken, by its character, whether
-// a take probe touched it, and whether the items are hidden (OGINV_i 1: then only the magic
-// wine "4" and the creatures "M" and "V" are taken).
-bool take_allowed(std::string_view code, bool touched, int16_t OGINV_i);
-// The take of a move: the take test for the cell ahead of a move (dx, dy), and the board exit.
-void take_test(Gioco& g, int dx, int dy, bool touched, int16_t erase_dy, int16_t erase_dx);
+// The board exit: its points and words.
 void board_completed(Gioco& g);
 
 }  // namespace bruvio72

@@ -36,6 +36,42 @@ const Direction kUp = {0, -1, &Gioco::GIG10_i, &Gioco::GIG10_i, &Gioco::GIG28_i,
 
 const std::string& ahead(const Direction& d) { return cell(M.VAR_s, M.JJ_i + d.dx, M.KK_i + d.dy); }
 
+// The take test and the take, for the cell ahead of a move (dx, dy).
+void take_test(Gioco& g, int dx, int dy, bool touched, int16_t erase_dy, int16_t erase_dx) {
+  const std::string code = cell(M.VAR_s, M.JJ_i + dx, M.KK_i + dy);
+  if (take_allowed(code, touched, M.OGINV_i)) g.TOCCA_i = 1;
+  if (g.TOCCA_i != 1) return;
+
+  g.TOCCA_i = 0;
+  SCAMBIO(g.VVV_s, static_cast<int16_t>(dy), static_cast<int16_t>(dx));
+  int16_t GIO_i = 0, GIA_i = 0;
+  POSISPAZ(GIO_i, GIA_i, erase_dy, erase_dx);
+  if (dy == -1) {
+    if (GIA_i < 0) GIA_i = 0;
+    if (GIO_i < 0) GIO_i = 0;
+  }
+  if (GIA_i > 1) erase_cell_on_screen(GIA_i, GIO_i);
+
+  if (dx == 1) hero_picture(g, "cc.grh", "bb.grh");
+  else if (dx == -1) hero_picture(g, "ccinv.grh", "bcinv.grh");
+  else hero_picture(g, "mt.grh", "bt.grh");
+
+  if (g.VVV_s == "/" || g.VVV_s == "&") tune(g.SOB_s, "P10P10");
+  else tune(g.SOUN_s, "P10P10");
+
+  const int JJ = M.JJ_i, KK = M.KK_i;
+  if (dx == 1) {
+    vpc::pset(2 * JJ + 302, KK + 20, 0);
+  } else if (dx == -1) {
+    vpc::pset(2 * JJ + 298, KK + 20, 0);
+    vpc::pset(2 * JJ + 299, KK + 20, 0);
+  } else {
+    const int row = dy == 1 ? KK + 21 : KK + 19;
+    vpc::pset(2 * JJ + 300, row, 0);
+    vpc::pset(2 * JJ + 301, row, 0);
+  }
+}
+
 // Steps 3 to 7 of a direction: green wall, fixed teleport, exit, random teleport, take test.
 // Returns Flow::Leave when the exit was reached.
 Flow touch_hooks(Gioco& g, const Direction& d, bool exit_allowed) {
@@ -212,42 +248,6 @@ bool take_allowed(std::string_view code, bool touched, int16_t OGINV_i) {
   if (OGINV_i == 1 && code != "4") TOCCA = false;
   if ((code == "M" || code == "V") && touched) TOCCA = true;
   return TOCCA;
-}
-
-// The take test and the take, for the cell ahead of a move (dx, dy).
-void take_test(Gioco& g, int dx, int dy, bool touched, int16_t erase_dy, int16_t erase_dx) {
-  const std::string code = cell(M.VAR_s, M.JJ_i + dx, M.KK_i + dy);
-  if (take_allowed(code, touched, M.OGINV_i)) g.TOCCA_i = 1;
-  if (g.TOCCA_i != 1) return;
-
-  g.TOCCA_i = 0;
-  SCAMBIO(g.VVV_s, static_cast<int16_t>(dy), static_cast<int16_t>(dx));
-  int16_t GIO_i = 0, GIA_i = 0;
-  POSISPAZ(GIO_i, GIA_i, erase_dy, erase_dx);
-  if (dy == -1) {
-    if (GIA_i < 0) GIA_i = 0;
-    if (GIO_i < 0) GIO_i = 0;
-  }
-  if (GIA_i > 1) erase_cell_on_screen(GIA_i, GIO_i);
-
-  if (dx == 1) hero_picture(g, "cc.grh", "bb.grh");
-  else if (dx == -1) hero_picture(g, "ccinv.grh", "bcinv.grh");
-  else hero_picture(g, "mt.grh", "bt.grh");
-
-  if (g.VVV_s == "/" || g.VVV_s == "&") tune(g.SOB_s, "P10P10");
-  else tune(g.SOUN_s, "P10P10");
-
-  const int JJ = M.JJ_i, KK = M.KK_i;
-  if (dx == 1) {
-    vpc::pset(2 * JJ + 302, KK + 20, 0);
-  } else if (dx == -1) {
-    vpc::pset(2 * JJ + 298, KK + 20, 0);
-    vpc::pset(2 * JJ + 299, KK + 20, 0);
-  } else {
-    const int row = dy == 1 ? KK + 21 : KK + 19;
-    vpc::pset(2 * JJ + 300, row, 0);
-    vpc::pset(2 * JJ + 301, row, 0);
-  }
 }
 
 }  // namespace bruvio72
