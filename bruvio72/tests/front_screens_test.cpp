@@ -51,7 +51,7 @@ TEST_F(TitleScreen, SavedGamesKeyIsGreyAndIgnoredWithoutASavedGame) {
   EXPECT_EQ(screen().char_at(23, 46), 'P');
   EXPECT_EQ(screen().foreground_at(23, 46), 8);
   EXPECT_EQ(screen().foreground_at(23, 48), 8);  // "Partite Salvate" grey too
-  EXPECT_EQ(M.SALVATA_i, 0);
+  EXPECT_EQ(saved_game_chosen(), 0);
   EXPECT_FALSE(exists("schemi.tip"));
 }
 
@@ -80,7 +80,7 @@ TEST_F(TitleScreen, BoardMenuWithThreeUnlocked) {
     start_machine("2024-03-10 12:00:00", std::string("key ") + c.keys + "\nwait 4000\nkey Enter\nwait 2000\n");
     ASSERT_FALSE(run_title()) << c.keys;
     EXPECT_EQ(board_number(), c.chosen) << c.selected << " " << c.keys;
-    EXPECT_EQ(M.SALVATA_i, 0);
+    EXPECT_EQ(saved_game_chosen(), 0);
     EXPECT_EQ(M.GE_i, 2);
     EXPECT_EQ(file_bytes("schemi.tip"), "\" " + std::to_string(c.chosen) + "\",\" 3\",1\r\n");
   }
@@ -121,7 +121,7 @@ TEST_F(TitleScreen, EscInTheSavedGamesMenuShowsAFreshTitleScreen) {
   script += "wait 1000\nkey Enter\nwait 1000\n";
   start_machine("2024-03-10 12:00:00", script);
   ASSERT_FALSE(run_title());
-  EXPECT_EQ(M.SALVATA_i, 0);
+  EXPECT_EQ(saved_game_chosen(), 0);
   EXPECT_EQ(replay_flag(), 1);
   EXPECT_EQ(board_number(), 4);
   EXPECT_EQ(row_text(2).substr(35), "Schema 4");  // the key legend followed
@@ -133,8 +133,8 @@ class SavedGamesMenu : public FrontScreens {
     FrontScreens::SetUp();
     make_front_pictures();
     make_saved_slot(5);
-    M.TIMAS_i = 1;
-    M.SALVATA_i = 1;
+    set_frame_theme(1);
+    set_saved_game_chosen(1);
   }
 };
 
@@ -171,13 +171,13 @@ TEST_F(SavedGamesMenu, SlotsShowThumbnailsOrTheEmptyPicture) {
 TEST_F(SavedGamesMenu, EnterTakesOnlyAFilledSlot) {
   start_machine("2024-03-10 12:00:00", "");
   set_board_number(2);
-  M.MAMA_i = 6;
+  set_unlocked_boards(6);
   // Enter on empty slot 2 does nothing; three downs reach slot 5.
   type({kEnter, kDown, kDown, kEnter, kDown, kEnter});
   ASSERT_FALSE(ends_program(PARTITE));
   EXPECT_EQ(board_number(), 5);
-  EXPECT_EQ(M.LIVE_s, "5");
-  EXPECT_EQ(M.SALVATA_i, 1);
+  EXPECT_EQ(slot(), "5");
+  EXPECT_EQ(saved_game_chosen(), 1);
   EXPECT_EQ(file_bytes("schemi.tip"), "\" 5\",\" 6\",1\r\n");
 }
 
@@ -186,10 +186,10 @@ TEST_F(SavedGamesMenu, EscGoesBackWithoutChoosing) {
   set_board_number(3);
   type({kDown, kDown, kEsc});
   ASSERT_FALSE(ends_program(PARTITE));
-  EXPECT_EQ(M.SALVATA_i, 0);
+  EXPECT_EQ(saved_game_chosen(), 0);
   EXPECT_EQ(replay_flag(), 1);
   EXPECT_EQ(board_number(), 3);
-  EXPECT_EQ(M.LIVE_s, "");
+  EXPECT_EQ(slot(), "");
   EXPECT_FALSE(exists("schemi.tip"));
 }
 
@@ -213,7 +213,7 @@ TEST_F(KeyLegendScreen, BoardsThreeAndFourOnASlowAndAFastMachine) {
   for (const auto& c : cases) {
     vpc::screen(vpc::Mode::Ega640);
     set_board_number(c.board);
-    M.BEP2_i = c.BEP2_i;
+    set_delay_flag(c.BEP2_i);
     ATTESA();
     EXPECT_EQ(row_text(2).substr(35), "Schema " + std::to_string(c.board));
     EXPECT_EQ(screen().char_at(9, c.enter_column), 17) << c.board;
@@ -231,7 +231,7 @@ class HighScores : public FrontScreens {
     FrontScreens::SetUp();
     make_front_pictures();
     put_file("score.max", kScores);
-    M.BEP2_i = 0;
+    set_delay_flag(0);
   }
   static constexpr const char* kScores =
       "\"Anna\",\" 900\"\r\n\"Bruno\",\" 800\"\r\n\"Carla\",\" 700\"\r\n\"Dario\",\" 600\"\r\n"
@@ -303,7 +303,7 @@ TEST_F(HighScores, EscLeavesTheFileUntouchedAndWritesTheReplayRecord) {
     const auto BEP2_i = static_cast<int16_t>(BEP2);
     put_file("score.max", kScores);
     start_machine("2024-03-10 12:00:00", "");
-    M.BEP2_i = BEP2_i;
+    set_delay_flag(BEP2_i);
     type({"a", "b", kEsc});
     ASSERT_FALSE(run_table(950));
     EXPECT_EQ(file_bytes("score.max"), kScores);
@@ -327,8 +327,8 @@ class PlayAgain : public FrontScreens {
   void SetUp() override {
     FrontScreens::SetUp();
     vpc::screen(vpc::Mode::Ega640);
-    M.TIMAS_i = 1;
-    M.BEP2_i = 1;
+    set_frame_theme(1);
+    set_delay_flag(1);
   }
 };
 

@@ -67,7 +67,7 @@ TEST_F(Pass, SetUpOfANewGame) {
   EXPECT_EQ(hero().K, 16);
   EXPECT_EQ(hero().KK, 3);
   EXPECT_EQ(hero().JJ, 150);  // kept until the first pass derives it
-  EXPECT_EQ(M.LIVE_s, "1");
+  EXPECT_EQ(slot(), "1");
   EXPECT_EQ(g.MAM_i, 1950);
   EXPECT_GE(g.MASOG_i, 800);
   EXPECT_LE(g.MASOG_i, 1199);
@@ -93,7 +93,7 @@ TEST_F(Pass, KeyPromptBeforeANewGameOnAFastMachine) {
     floor_board();
     vpc::cls();
     std::remove("rese.tmp");
-    M.BEP2_i = c.BEP2;
+    set_delay_flag(c.BEP2);
     vpc::Machine::current().keyboard().type(c.key);
     bool ended = false;
     try {
@@ -125,7 +125,7 @@ TEST_F(ThemeKey, CyclesAndRedrawsTheFrames) {
   const int16_t expected[] = {2, 3, 0, 1};
   for (int16_t theme : expected) {
     pass_with_key("\r");
-    EXPECT_EQ(M.TIMAS_i, theme);
+    EXPECT_EQ(frame_theme(), theme);
   }
   EXPECT_EQ(vpc::point(310, 1), 15);  // theme 1's light colour
 }

@@ -51,7 +51,7 @@ class PlayTest : public vpc::testing::InTemporaryDirectory {
     put_file("score.max", scores);
     M.FILESCHE_s[1] = "schema";
     set_board_number(1);
-    M.TIMAS_i = 1;
+    set_frame_theme(1);
     for (int n = 1; n <= 51; ++n) M.FIGURE_s[n] = std::string(kFigureNames[n]);
     vpc::bload("spaz.grh", std::span<uint16_t>(M.SPAZ_i).subspan(1));
     vpc::screen(vpc::Mode::Ega640);

@@ -20,8 +20,8 @@ class Needs : public testing::NeedsTest {
     set_body_temperature(36.6f);
     set_outside_temperature(20.0f);
     set_board_number(1);
-    M.MAMA_i = 1;
-    M.TIMAS_i = 1;
+    set_unlocked_boards(1);
+    set_frame_theme(1);
     game().BLOC_i = 1;  // no hunger of its own in these passes
   }
 };
@@ -143,13 +143,13 @@ TEST_F(Needs, UnlockOfTheNextBoard) {
     Gioco& g = game();
     g.PUNTI_i = c.PUNTI;
     M.CHIUDI_i = c.CHIUDI;
-    M.MAMA_i = c.MAMA;
+    set_unlocked_boards(c.MAMA);
     set_board_number(c.SCHEMI);
     g.NN_i = c.NN;
     step_points_line(g);
     const std::string label = "points " + std::to_string(c.PUNTI) + " board " +
                               std::to_string(c.SCHEMI) + " of " + std::to_string(c.MAMA);
-    EXPECT_EQ(M.MAMA_i, c.unlocks ? c.MAMA + 1 : c.MAMA) << label;
+    EXPECT_EQ(unlocked_boards(), c.unlocks ? c.MAMA + 1 : c.MAMA) << label;
     EXPECT_EQ(vpc::file_exists("schemi.tip"), c.unlocks) << label;
     if (c.unlocks) {
       EXPECT_EQ(text_at(24, 60, 19), "Schema " + std::to_string(c.MAMA + 1) + " sbloccato!") << label;

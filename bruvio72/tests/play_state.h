@@ -61,5 +61,20 @@ inline void set_diarrhoea(int16_t value) { M.DIARREA_i = value; }
 // The replay flag: 1 after a reset or a play-again, 0 after a death.
 inline int16_t replay_flag() { return M.RESE_i; }
 inline void set_replay_flag(int16_t value) { M.RESE_i = value; }
+// The highest unlocked board, 1..8.
+inline int16_t unlocked_boards() { return M.MAMA_i; }
+inline void set_unlocked_boards(int16_t n) { M.MAMA_i = n; }
+// The frame-colour theme, 0..3.
+inline int16_t frame_theme() { return M.TIMAS_i; }
+inline void set_frame_theme(int16_t theme) { M.TIMAS_i = theme; }
+// The delay flag: 1 on a fast machine.
+inline int16_t delay_flag() { return M.BEP2_i; }
+inline void set_delay_flag(int16_t value) { M.BEP2_i = value; }
+// 1 when the title screen chose a saved game.
+inline int16_t saved_game_chosen() { return M.SALVATA_i; }
+inline void set_saved_game_chosen(int16_t value) { M.SALVATA_i = value; }
+// The slot digit of the board being played ("" before any).
+inline const std::string& slot() { return M.LIVE_s; }
+inline void set_slot(std::string digit) { M.LIVE_s = std::move(digit); }
 
 }  // namespace bruvio72::testing

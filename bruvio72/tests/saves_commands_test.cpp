@@ -109,9 +109,9 @@ TEST_F(Commands, ResetAsksAndStartsAgainOnYes) {
     std::filesystem::remove("schemi.tip");
     std::filesystem::remove("rese.tmp");
     set_board_number(3);
-    M.MAMA_i = 5;
-    M.TIMAS_i = 2;
-    M.BEP2_i = 1;
+    set_unlocked_boards(5);
+    set_frame_theme(2);
+    set_delay_flag(1);
     game().X_s = c.key;
     type(c.answers);
     listen();
@@ -147,8 +147,8 @@ TEST_F(Commands, EscAndYesWritesTheFilesAndSaysFarewell) {
   for (const int sound_off : {0, 1}) {
     fresh_game();
     set_board_number(8);
-    M.MAMA_i = 8;
-    M.TIMAS_i = 3;
+    set_unlocked_boards(8);
+    set_frame_theme(3);
     M.SOU_i = static_cast<int16_t>(sound_off);
     put_file("rese.tmp", "1,1\r\n");
     game().X_s = "\x1b";

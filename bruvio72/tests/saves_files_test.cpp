@@ -54,7 +54,7 @@ class SavedGames : public testing::SavesTest {
     set_one_way_rule(v.MULTA); set_lifted_redraws(v.CONTAMU); g.AM_i = v.AM; g.MAM_i = v.MAM;
     set_items_hidden(v.OGINV); set_diarrhoea(v.DIARREA); g.BOMBA_i = v.BOMBA; M.SOU_i = v.SOU;
     set_items_on_board(v.CONTOG);
-    M.LIVE_s = vpc::str(v.SCHEMI).substr(1);
+    set_slot(vpc::str(v.SCHEMI).substr(1));
   }
 
   void expect_held(const Values& v) {
@@ -160,7 +160,7 @@ TEST_F(SavedGames, AResumedGameHoldsWhatWasSavedAndSavesTheSameAgain) {
   const std::string first = file_bytes("salva3.dt");
 
   fresh_game();
-  M.LIVE_s = "3";
+  set_slot("3");
   M.UY_i = 0;
   load_saved_game(game());
   expect_held(Values{});
@@ -187,7 +187,7 @@ TEST_F(SavedGames, SavingTwiceOnABoardKeepsTheSecondGame) {
   hold(two);
   save();
   fresh_game();
-  M.LIVE_s = "3";
+  set_slot("3");
   load_saved_game(game());
   expect_held(two);
   EXPECT_FALSE(std::filesystem::exists("salva1.dt")) << "one slot per board";
@@ -250,7 +250,7 @@ TEST_F(SavedGames, DamagedOrMissingFilesEndTheResume) {
     std::filesystem::remove("salva4.dt");
     put_file("parti4.grh", testing::solid_picture(286, 16, 2));
     if (c.contents != nullptr) put_file("salva4.dt", c.bytes);
-    M.LIVE_s = "4";
+    set_slot("4");
     EXPECT_EQ(error_of([this] { load_saved_game(game()); }), c.error) << c.name;
   }
 }
@@ -261,7 +261,7 @@ TEST_F(SavedGames, ARecordValueThatDoesNotParseReadsAsZero) {
   std::string record = "x,36.6,abc";
   for (int n = 4; n <= 41; ++n) record += "," + std::to_string(n);
   put_file("salva2.dt", rows + record + "\r\n");
-  M.LIVE_s = "2";
+  set_slot("2");
   load_saved_game(game());
   EXPECT_EQ(game().PUNTI_i, 0);
   EXPECT_EQ(body_temperature(), 36.6f);

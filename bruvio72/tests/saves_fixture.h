@@ -25,9 +25,9 @@ class SavesTest : public NeedsTest {
     M = Module72{};
     M.FILESCHE_s[1] = "schema";
     set_board_number(1);
-    M.MAMA_i = 1;
-    M.TIMAS_i = 1;
-    M.LIVE_s = "1";
+    set_unlocked_boards(1);
+    set_frame_theme(1);
+    set_slot("1");
     for (int n = 1; n <= 51; ++n) M.FIGURE_s[n] = std::string(kFigureNames[n]);
     floor_board();
     vpc::screen(vpc::Mode::Ega640);

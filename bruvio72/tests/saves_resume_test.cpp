@@ -14,7 +14,7 @@ using Resume = testing::SavesTest;
 TEST_F(Resume, TheSetUpTakesTheSavedGame) {
   Gioco& saving = game();
   set_board_number(5);
-  M.LIVE_s = "5";
+  set_slot("5");
   place_hero(38, 48);
   set_hero_cell(120, 4);
   set_body_temperature(38.25f);
@@ -29,16 +29,16 @@ TEST_F(Resume, TheSetUpTakesTheSavedGame) {
   step_commands(saving);
 
   fresh_game();
-  M.SALVATA_i = 1;
+  set_saved_game_chosen(1);
   set_board_number(2);  // the menu set the slot; the record holds the board
-  M.LIVE_s = "5";
-  M.BEP2_i = 1;    // a fast machine asks for a key before a new game only
+  set_slot("5");
+  set_delay_flag(1);    // a fast machine asks for a key before a new game only
   type({"q"});
   Gioco& g = game();
   set_up(g);
   EXPECT_EQ(vpc::Machine::current().keyboard().pending().size(), 1u) << "no key prompt";
   EXPECT_EQ(board_number(), 5);
-  EXPECT_EQ(M.LIVE_s, "5");
+  EXPECT_EQ(slot(), "5");
   EXPECT_EQ(g.PUNTI_i, 480);
   EXPECT_EQ(body_temperature(), 38.25f);
   EXPECT_EQ(outside_temperature(), 31.5f);

@@ -28,11 +28,11 @@ TEST_F(StartUp, ProcessorChoiceSetsSpeedFactorAndDelayFlag) {
                         {"180\r\n", 180, 180, 180}, {"\"1\"\r\n", 0, -30, 0}};
   for (const Case& c : cases) {
     put_file("proce.tip", c.bytes);
-    M.BEP2_i = 77;
+    set_delay_flag(77);
     PROCETIP(M.PROC_i);
     EXPECT_EQ(M.PROC_i, c.PROC) << c.bytes;
     EXPECT_EQ(M.BEP_i, c.BEP) << c.bytes;
-    EXPECT_EQ(M.BEP2_i, c.BEP2) << c.bytes;
+    EXPECT_EQ(delay_flag(), c.BEP2) << c.bytes;
   }
 }
 
@@ -44,13 +44,13 @@ TEST_F(StartUp, ReplayAndBoardChoiceRecords) {
   FILEZERO();
   EXPECT_EQ(file_bytes("rese.tmp"), "0,0\r\n");
   set_replay_flag(1);
-  M.BEP2_i = 1;
+  set_delay_flag(1);
   REGRESET(M.RESE_i, M.BEP2_i);
   EXPECT_EQ(file_bytes("rese.tmp"), "1,1\r\n");
 
   set_board_number(3);
-  M.MAMA_i = 5;
-  M.TIMAS_i = 1;
+  set_unlocked_boards(5);
+  set_frame_theme(1);
   REGSCHEMI();
   EXPECT_EQ(file_bytes("schemi.tip"), "\" 3\",\" 5\",1\r\n");
 }

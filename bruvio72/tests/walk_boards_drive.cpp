@@ -79,12 +79,12 @@ HeadlessPlay::HeadlessPlay(int board, int seed) : machine_(headless_settings()) 
   // As the main loop leaves it for a new game on a slow machine: the processor choice 0.
   M = Module72{};
   M.BEP_i = -30;
-  M.BEP2_i = 0;
+  set_delay_flag(0);
   M.FILESCHE_s[1] = "schema";
   for (int n = 2; n <= 8; ++n) M.FILESCHE_s[n] = "schema" + std::to_string(n);
   set_board_number(static_cast<int16_t>(board));
-  M.MAMA_i = static_cast<int16_t>(board);
-  M.TIMAS_i = 1;
+  set_unlocked_boards(static_cast<int16_t>(board));
+  set_frame_theme(1);
   set_sound_off(true);  // sound off: nothing to hear, and the tunes would only take virtual time
   vpc::randomize(static_cast<double>(seed));
   LETTURA(M.BASE_s, M.VAR_s);
