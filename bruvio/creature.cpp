@@ -16,10 +16,6 @@ bool walkable(char code) {
   return code == '/' || code == ' ' || code == '2' || code == '3' || code == '4' || code == '6' || code == 'A';
 }
 
-void map_dot(const Gioco& g, int column, int row, int colour) {
-  if (g.SCH_i == 1) vpc::pset(2 * column + 300, row + 20, colour);
-}
-
 void step_to(Gioco& g, int column, int row) {
   g.CCON_i = g.CMOS_i;
   g.RCON_i = g.RMOS_i;

@@ -1,5 +1,4 @@
-// The random item generator with the announcement of a new item in the play window, and the
-// idle counter with the sleep sequence.
+// The random item generator with the announcement of a new item in the play window.
 #include <cstdlib>
 
 #include "bruvio/gioco.h"
@@ -18,10 +17,6 @@ struct Kind {
 // Generator kinds 1 to 5.
 constexpr Kind kKinds[] = {{'2', 1, 196, 14}, {'3', 1, 196, 11}, {'4', 1, 196, 10}, {'0', 100, 195, 15},
                            {'.', 160, 195, 7}};
-
-void map_dot(const Gioco& g, int column, int row, int colour) {
-  if (g.SCH_i == 1) vpc::pset(2 * column + 300, row + 20, colour);
-}
 
 double announcement_hz(char code) {
   switch (code) {
@@ -67,59 +62,14 @@ void step_generator(Gioco& g) {
       map_dot(g, g.RMUZ_i, g.CMUZ_i, 5);
     }
   }
-  if (g.MUZ_i < 7 || g.WMUZ_i == 3 || g.WMUZ_i == 4) {
-    g.XAX_f = static_cast<float>(g.RMUZ_i - g.IN_i);
-    g.YAY_f = static_cast<float>(g.CMUZ_i - g.HH_i);
-  } else {
-    g.XAX_f = 0;
-    g.YAY_f = 0;
-    g.WMUZ_i = 0;
+  // Kinds 1 to 6 are announced, 6 with the cell of an earlier draw (edition 3.5: kinds 1 to 12).
+  if (!shared::announce_position(g, g.MUZ_i < 7, g.IN_i, g.HH_i, g.J_i, g.K_i)) return;
+  const char code = cell(g.VAR_s, g.RMUZ_i, g.CMUZ_i);
+  if (code == '/') return;
+  if (const Picture* picture = item_picture(g, code)) {
+    paste(*picture, g.CUF_i, g.TAR_i);
+    tone(g, announcement_hz(code), 0.3);
   }
-  if (g.XAX_f > 0 && g.XAX_f < 8 && g.YAY_f > 0 && g.YAY_f < 12) {
-    g.CUF_i = static_cast<int16_t>(40 * std::abs(g.RMUZ_i - g.IN_i) - 25);
-    g.TAR_i = static_cast<int16_t>(16 * std::abs(g.CMUZ_i - g.HH_i) - 16);
-    // The window column and row are compared with the hero's pixel position, as they stand.
-    if (g.XAX_f != static_cast<float>(g.J_i) && g.YAY_f != static_cast<float>(g.K_i)) {
-      const char code = cell(g.VAR_s, g.RMUZ_i, g.CMUZ_i);
-      if (code != '/') {
-        if (const Picture* picture = item_picture(g, code)) {
-          paste(*picture, g.CUF_i, g.TAR_i);
-          tone(g, announcement_hz(code), 0.3);
-        }
-      }
-    }
-  }
-}
-
-void step_idle_and_sleep(Gioco& g) {
-  ++g.MOVIE_i;
-  if (!earlier_build()) {
-    vpc::busy_wait(40000);
-    g.RITA2_d = 40001;
-  }
-  const bool key = !g.R_s.empty();
-  if (g.MOVIE_i == 1100) {
-    paste(g.SONN_i, g.J_i, g.K_i);
-    tone(g, 70, 1);
-  }
-  if (key && g.MOVIE_i > 1100 && g.MOVIE_i < 1620) {
-    paste(g.SPAZ_i, g.J_i, g.K_i);
-    tone(g, 1000, 0.6);
-    tone(g, 1970, 0.6);
-  }
-  if (g.MOVIE_i == 1620) {
-    paste(g.BRDOR_i, g.J_i, g.K_i);
-    tone(g, 60, 2);
-  }
-  if (g.MOVIE_i == 1740) {
-    paste(g.BRDOR2_i, g.J_i, g.K_i);
-    tone(g, 38, 2);
-  }
-  if (g.MOVIE_i > 1500 && key) {
-    for (const int hz : {100, 500, 900, 1300, 1700}) tone(g, hz, 0.3);
-    paste(g.SPAZ_i, g.J_i, g.K_i);
-  }
-  if (g.MOVIE_i > 1740) g.MOVIE_i = 1500;
 }
 
 }  // namespace bruvio

@@ -8,8 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "bruvio/board.h"
+#include "bruvio/module.h"
 #include "shared/counters.h"
+#include "shared/play_window.h"
 #include "shared/probe.h"
 #include "shared/random_whole.h"
 #include "shared/text_screen.h"
@@ -29,13 +30,13 @@ enum class Flow {
   Death,    // the game ends
 };
 
-struct Gioco : shared::HeroProbes {
+struct Gioco : shared::HeroProbes, shared::ItemDraws {
   Gioco(Board& var, DirectionTable& xx, DirectionTable& yy, int16_t& score, int16_t& punti, int16_t& uu,
         int16_t& ge, int16_t& extr, int16_t& sou)
       : VAR_s(var), XX_f(xx), YY_f(yy), SCORE_i(score), PUNTI_i(punti), UU_i(uu), GE_i(ge), EXTR_i(extr),
         SOU_i(sou) {}
 
-  // Parameters.
+  // Parameters. The board reaches the play only as VAR_s: no step reads the module's board.
   Board& VAR_s;
   DirectionTable& XX_f;
   DirectionTable& YY_f;
@@ -93,9 +94,7 @@ struct Gioco : shared::HeroProbes {
   std::string SOUN_s, SOB_s;   // tunes of taking an item and of taking excrement
 
   // Generator.
-  int16_t MUZ_i = 0, WMUZ_i = 0, RMUZ_i = 0, CMUZ_i = 0;
-  float XAX_f = 0, YAY_f = 0;
-  int16_t CUF_i = 0, TAR_i = 0;
+  // (the draws and the announced cell: shared::ItemDraws)
   std::string VARCO_s;
 
   // Sleep.
@@ -115,20 +114,39 @@ struct Gioco : shared::HeroProbes {
   int16_t IMM_i = 0, AM_i = 0, MAM_i = 0, IMU_i = 0;
 };
 
-// The whole game: set-up, passes until a death. Esc ends the program from inside.
+// One side of the hero's move: the cell ahead, its probes and the pictures of the side.
+struct Side {
+  int dx, dy;                  // the cell ahead, from the hero's cell
+  Probe Gioco::*touch;         // toilet, green wall and take probe
+  Picture Gioco::*toilet_even, Gioco::*toilet_odd;
+  Picture Gioco::*eating, Gioco::*eating_immune;
+  Probe Gioco::*block[4];
+};
+inline void clear_ahead(Gioco& g, const Side& s) { set_cell(g.VAR_s, g.JJ_i + s.dx, g.KK_i + s.dy, ' '); }
+// Where the cell ahead is erased on the screen (GIA_i, GIO_i).
+void erase_position(Gioco& g, const Side& s);
+// The toilet ahead: its use with the bowels ready, or the straining at it (toilet.cpp).
+void use_toilet(Gioco& g, const Side& s);
+void strain(Gioco& g, const Side& s);
+
+// The whole game: set-up, passes until a death. Esc ends the program from inside. (Edition
+// 3.5's GIOCO also takes the sound-card choice and ends at the reset key too.)
 void GIOCO(Board& VAR_s, DirectionTable& XX_f, DirectionTable& YY_f, int16_t& SCORE_i, int16_t& PUNTI_i,
            int16_t& UU_i, int16_t& GE_i, int16_t& EXTR_i, int16_t& SOU_i);
 
 void set_up(Gioco& g);
+void load_pictures(Gioco& g);
 // One pass; Flow::Death when the game ends.
 Flow pass(Gioco& g);
 
-// The head of the pass (steps 1 to 8).
+// The head of the pass (steps 1 to 8, commands.cpp) and the play screens (screen.cpp).
 void step_head(Gioco& g);
+[[noreturn]] void quit_from_play(Gioco& g);
 void enter_overview(Gioco& g);
 void leave_overview(Gioco& g);
 void redraw_window(Gioco& g);
-[[noreturn]] void quit_from_play(Gioco& g);
+// A dot of the overview map at a board cell, drawn only while the overview is shown.
+void map_dot(const Gioco& g, int column, int row, int colour);
 
 void step_generator(Gioco& g);        //  9
 void step_idle_and_sleep(Gioco& g);   // 10

@@ -1,5 +1,6 @@
 // The first edition's module-level shared variables, in one struct. The main loop clears
-// every one of them before every game: `M = Module1{}`.
+// every one of them before every game: `M = Module1{}`. (Edition 3.5 keeps more: the speed
+// factor, the replay flag and the sound card, and resets only after a game that scored.)
 #pragma once
 
 #include <array>
@@ -7,11 +8,27 @@
 #include <string>
 #include <string_view>
 
-#include "bruvio/board.h"
+#include "shared/builtin_board.h"
 #include "shared/small_files.h"
 #include "shared/title_screen.h"
 
 namespace bruvio {
+
+// The built-in board as the first edition's procedures see it: one-character cell codes.
+using shared::Board;
+using BoardLines = shared::BoardRows;
+using DirectionTable = shared::DirectionSteps;
+using shared::kBoardColumns;
+using shared::kBoardRows;
+
+// The code of a cell as a character; a cell outside the board reads as 0.
+inline char cell(const Board& board, int column, int row) {
+  const std::string& code = shared::cell(board, column, row);
+  return code.empty() ? '\0' : code[0];
+}
+inline void set_cell(Board& board, int column, int row, char code) {
+  shared::set_cell(board, column, row, std::string_view(&code, 1));
+}
 
 using shared::BlockRows;
 using ScoreColumn = shared::ScoreColumn;

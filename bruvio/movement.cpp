@@ -1,5 +1,6 @@
-// The hero's move in the direction of the key: toilet, green wall, take, the step itself,
-// the window paging and the walk frames of the horizontal moves; and the toilet wait.
+// The hero's move in the direction of the key: the toilet ahead (toilet.cpp), green wall, take,
+// the step itself, the window paging and the walk frames of the horizontal moves; the points on
+// the message line, the probe pixels and the hero's cell, and the end of his move.
 #include <cmath>
 #include <cstdlib>
 
@@ -11,14 +12,6 @@ namespace bruvio {
 
 namespace {
 
-struct Side {
-  int dx, dy;                  // the cell ahead, from the hero's cell
-  Probe Gioco::*touch;         // toilet, green wall and take probe
-  Picture Gioco::*toilet_even, Gioco::*toilet_odd;
-  Picture Gioco::*eating, Gioco::*eating_immune;
-  Probe Gioco::*block[4];
-};
-
 constexpr Side kRight{1, 0, &Gioco::GIG8_i, &Gioco::CAC2_i, &Gioco::CAC1_i, &Gioco::CC_i, &Gioco::BB_i,
                       {&Gioco::GIG4_i, &Gioco::GIG8_i, &Gioco::GIG17_i, &Gioco::GIG19_i}};
 constexpr Side kLeft{-1, 0, &Gioco::GIG6_i, &Gioco::CAC1_i, &Gioco::CAC2_i, &Gioco::CCINV_i, &Gioco::BCINV_i,
@@ -29,61 +22,6 @@ constexpr Side kUp{0, -1, &Gioco::GIG10_i, &Gioco::CAC1_i, &Gioco::CAC2_i, &Gioc
                    {&Gioco::GIG_i, &Gioco::GIG5_i, &Gioco::GIG24_i, &Gioco::GIG25_i}};
 
 char ahead(const Gioco& g, const Side& s) { return cell(g.VAR_s, g.JJ_i + s.dx, g.KK_i + s.dy); }
-void clear_ahead(Gioco& g, const Side& s) { set_cell(g.VAR_s, g.JJ_i + s.dx, g.KK_i + s.dy, ' '); }
-
-// Where the cell ahead is erased on the screen.
-void erase_position(Gioco& g, const Side& s) {
-  const int a = std::abs(g.JJ_i - g.IN_i), b = std::abs(g.KK_i - g.HH_i);
-  if (s.dx == 1) {
-    g.GIA_i = static_cast<int16_t>(40 * a + 14);
-    g.GIO_i = static_cast<int16_t>(16 * b - 16);
-  } else if (s.dx == -1) {
-    g.GIA_i = static_cast<int16_t>(40 * a - 64);
-    g.GIO_i = static_cast<int16_t>(16 * b - 16);
-  } else if (s.dy == 1) {
-    g.GIA_i = static_cast<int16_t>(40 * a - 25);
-    g.GIO_i = static_cast<int16_t>(16 * b);
-  } else {
-    g.GIA_i = static_cast<int16_t>(40 * a - 25);
-    g.GIO_i = static_cast<int16_t>(16 * b - 32);
-  }
-}
-
-void use_toilet(Gioco& g, const Side& s) {
-  clear_ahead(g, s);
-  for (g.TT_i = 1; g.TT_i <= 8 * g.MANG_i; ++g.TT_i) {
-    paste(g.TT_i % 2 == 0 ? g.*s.toilet_even : g.*s.toilet_odd, g.J_i, g.K_i);
-    tune(g, "L60O0a", "P40");
-    vpc::play("P25");
-    if (g.TT_i % 8 == 0) ++g.LG_i;
-    if (g.SCH_i == 1) print_at(13, g.HG_i - g.LG_i, " ");
-  }
-  g.LG_i = 0;
-  if (s.dy == -1) paste(g.SPAZ_i, g.J_i, g.K_i);
-  erase_position(g, s);
-  paste_if_on_screen(g.SPAZ_i, g.GIA_i, g.GIO_i);
-  g.MANG_i = 0;
-  (g.*s.touch)[2] = 0;
-  (g.*s.touch)[3] = 0;
-  g.STIT_i = 0;
-}
-
-void strain(Gioco& g, const Side& s) {
-  paste(g.SFOR_i, g.J_i, g.K_i);
-  vpc::color(14);
-  print_at(23, 2, g.PARO_s);
-  const double ticks = s.dx == 1 && !earlier_build() ? 6 : 3;
-  if (g.SOU_i == 0) {
-    vpc::sound(38, ticks);
-  } else {
-    vpc::play("P1P30");
-  }
-  g.GOL_i = 1;
-  if (s.dy == 1 && g.K_i != 0) {
-    g.K_i = static_cast<int16_t>(g.K_i - 2);
-    g.ZK_f -= 0.1328f;
-  }
-}
 
 void take(Gioco& g, const Side& s, char code) {
   g.VVV_s.assign(1, code);
@@ -200,17 +138,23 @@ Flow move_vertical(Gioco& g, const Side& s) {
 
 }  // namespace
 
-void step_toilet_wait(Gioco& g) {
-  if (g.GOL_i != 1) return;
-  ++g.PUP_i;
-  if (g.PUP_i == 110) {
-    print_at(23, 2, std::string(40, ' '));
-    paste(g.IMM_i == 1 ? g.BBO2_i : g.DTO2_i, g.J_i, g.K_i);
-    g.PUP_i = 0;
-    g.GOL_i = 0;
+void erase_position(Gioco& g, const Side& s) {
+  const int a = std::abs(g.JJ_i - g.IN_i), b = std::abs(g.KK_i - g.HH_i);
+  if (s.dx == 1) {
+    g.GIA_i = static_cast<int16_t>(40 * a + 14);
+    g.GIO_i = static_cast<int16_t>(16 * b - 16);
+  } else if (s.dx == -1) {
+    g.GIA_i = static_cast<int16_t>(40 * a - 64);
+    g.GIO_i = static_cast<int16_t>(16 * b - 16);
+  } else if (s.dy == 1) {
+    g.GIA_i = static_cast<int16_t>(40 * a - 25);
+    g.GIO_i = static_cast<int16_t>(16 * b);
+  } else {
+    g.GIA_i = static_cast<int16_t>(40 * a - 25);
+    g.GIO_i = static_cast<int16_t>(16 * b - 32);
   }
-  g.R_s.clear();
 }
+
 
 Flow step_move(Gioco& g) {
   if (g.SCH_i == 1) vpc::pset(vpc::cint(g.ZJ_f + 307.0f), vpc::cint(g.ZK_f + 22.0f), 0);
@@ -219,6 +163,44 @@ Flow step_move(Gioco& g) {
   if (g.R_s == "P") return move_vertical(g, kDown);
   if (g.R_s == "H") return move_vertical(g, kUp);
   return Flow::Go;
+}
+
+// Edition 3.5 shows the points on row 24 with the last item's points, and in its panel too.
+void step_points(Gioco& g) {
+  add_capped(g.NN_i, 1);
+  g.VVV_s.clear();
+  if (g.NN_i < 30) {
+    vpc::color(14);
+    print_at(23, 2, "Punti");
+    vpc::print_number(g.PUNTI_i);
+    vpc::print_line();
+  } else if (g.GOL_i == 0) {
+    print_at(23, 2, std::string(20, ' '));
+  }
+}
+
+void step_probes_and_cell(Gioco& g) {
+  shared::sample_hero_probes(g, g.J_i, g.K_i, shared::ProbeSet::Nineteen);
+  g.JJ_i = shared::hero_cell(g.J_i, 38, g.IN_i);
+  g.KK_i = shared::hero_cell(g.K_i, 16, g.HH_i);
+  if (g.JJ_i == 97) print_at(23, 13, "Livello 2");
+  if (g.JJ_i == 150) print_at(23, 13, "Livello 3");
+}
+
+void step_end_of_move(Gioco& g) {
+  if ((g.R_s == "P" || g.R_s == "H") && g.J_i > 0 && g.K_i > 0 && g.GOL_i == 0) {
+    if (g.K_i % 4 == 0) {
+      paste(g.IMM_i == 1 ? g.BBO2_i : g.DTO2_i, g.J_i, g.K_i);
+      g.C_i = 1;
+    } else {
+      paste(g.IMM_i == 1 ? g.BBINV_i : g.DTINV_i, g.J_i, g.K_i);
+      g.C_i = 0;
+    }
+  }
+  if (g.C_i == 1 && g.SOU_i == 0 && g.BLOC_i == 0) vpc::sound(40, 0.05);
+  if (!g.R_s.empty()) g.MOVIE_i = 0;
+  g.BLOC_i = 0;
+  if (g.SCH_i == 1) vpc::pset(vpc::cint(g.ZJ_f + 307.0f), vpc::cint(g.ZK_f + 22.0f), 14);
 }
 
 }  // namespace bruvio

@@ -1,5 +1,4 @@
-// The hero's needs and the deaths by need, the points on the message line, the probe pixels
-// and the hero's cell, and the end of his move.
+// The hero's needs, their gauges on the overview screen and the deaths by need.
 #include <algorithm>
 #include <string>
 
@@ -86,43 +85,6 @@ Flow step_needs(Gioco& g) {
     return Flow::Death;
   }
   return Flow::Go;
-}
-
-void step_points(Gioco& g) {
-  add_capped(g.NN_i, 1);
-  g.VVV_s.clear();
-  if (g.NN_i < 30) {
-    vpc::color(14);
-    print_at(23, 2, "Punti");
-    vpc::print_number(g.PUNTI_i);
-    vpc::print_line();
-  } else if (g.GOL_i == 0) {
-    print_at(23, 2, std::string(20, ' '));
-  }
-}
-
-void step_probes_and_cell(Gioco& g) {
-  shared::sample_hero_probes(g, g.J_i, g.K_i, shared::ProbeSet::Nineteen);
-  g.JJ_i = shared::hero_cell(g.J_i, 38, g.IN_i);
-  g.KK_i = shared::hero_cell(g.K_i, 16, g.HH_i);
-  if (g.JJ_i == 97) print_at(23, 13, "Livello 2");
-  if (g.JJ_i == 150) print_at(23, 13, "Livello 3");
-}
-
-void step_end_of_move(Gioco& g) {
-  if ((g.R_s == "P" || g.R_s == "H") && g.J_i > 0 && g.K_i > 0 && g.GOL_i == 0) {
-    if (g.K_i % 4 == 0) {
-      paste(g.IMM_i == 1 ? g.BBO2_i : g.DTO2_i, g.J_i, g.K_i);
-      g.C_i = 1;
-    } else {
-      paste(g.IMM_i == 1 ? g.BBINV_i : g.DTINV_i, g.J_i, g.K_i);
-      g.C_i = 0;
-    }
-  }
-  if (g.C_i == 1 && g.SOU_i == 0 && g.BLOC_i == 0) vpc::sound(40, 0.05);
-  if (!g.R_s.empty()) g.MOVIE_i = 0;
-  g.BLOC_i = 0;
-  if (g.SCH_i == 1) vpc::pset(vpc::cint(g.ZJ_f + 307.0f), vpc::cint(g.ZK_f + 22.0f), 14);
 }
 
 }  // namespace bruvio

@@ -15,8 +15,13 @@ namespace bruvio {
 [[noreturn]] void BRUVIO();
 
 void PRESENTA(BlockRows& TOPO_s, BlockRows& DTO_s, int16_t& UU_i, int16_t& GE_i, int16_t& EXTR_i);
+// The key legend that ends the title screen (the later build waits for a key on it).
+void key_legend();
 void SELEZ(int16_t& PUNTI_i, ScoreColumn& NOME_s, ScoreColumn& SCORE_s, int16_t& SOU_i);
 void RIGIOCA(int16_t& SOU_i, std::string& GI_s);
+// After "N" of either question: a cleared text screen, then the end (the earlier build starts
+// "readme" instead); `set_grey` for the high-score table's question.
+[[noreturn]] void leave_to_text_mode(bool set_grey);
 
 // One key of the title animation: whether it ends the stage and the tone it sounds.
 struct TitleKey {

@@ -1,5 +1,5 @@
 // The high-score table of the first edition: the eight best, the newcomer's name, the sort,
-// the rewritten "score.max", then the play-again question.
+// the rewritten "score.max", then its own play-again question.
 #include <array>
 #include <string>
 
@@ -27,15 +27,6 @@ void draw_ground(std::span<const uint16_t> TOPO_i) {
     paste(TOPO_i, 276, y);
   }
   shared::score_panel();
-}
-
-// After "N": a cleared text screen, then the end (the earlier build starts "readme" instead).
-[[noreturn]] void leave_to_text_mode(bool set_grey) {
-  vpc::screen(vpc::Mode::Text);
-  vpc::cls();
-  if (set_grey) vpc::color(7, 0);
-  if (earlier_build()) vpc::replace_program(kOutsideProgram);
-  vpc::end_program();
 }
 
 }  // namespace
@@ -71,23 +62,6 @@ void SELEZ(int16_t& PUNTI_i, ScoreColumn& NOME_s, ScoreColumn& SCORE_s, int16_t&
     if (key == "S" || key == "s") {
       vpc::cls();
       vpc::color(15, 0);
-      return;
-    }
-  }
-}
-
-void RIGIOCA(int16_t& /*SOU_i*/, std::string& GI_s) {
-  vpc::color(12);
-  print_at(10, 8, "\xdb" + std::string(23, '\xdf') + "\xdb");
-  print_at(11, 8, "\xdb" + std::string(23, ' ') + "\xdb");
-  print_at(12, 8, "\xdb" + std::string(23, '\xdc') + "\xdb");
-  vpc::color(10);
-  print_at(11, 10, "Giochi Ancora (S/N)?:");
-  for (;;) {
-    GI_s = vpc::inkey();
-    if (GI_s == "N" || GI_s == "n") leave_to_text_mode(false);
-    if (GI_s == "S" || GI_s == "s") {
-      vpc::cls();
       return;
     }
   }

@@ -7,6 +7,7 @@
 #include "bruvio35/gioco.h"
 #include "bruvio35/procedures.h"
 #include "platform/pc.h"
+#include "shared/play_window.h"
 
 namespace bruvio35 {
 
@@ -18,8 +19,6 @@ constexpr std::string_view kWalkable = "/ 2346A*)(+-'";
 bool walkable(const std::string& code) {
   return code.size() == 1 && kWalkable.find(code[0]) != std::string_view::npos;
 }
-
-void set_dot(int column, int row, int colour) { vpc::pset(2 * column + 300, row + 20, colour); }
 
 int16_t rounded(float value) { return static_cast<int16_t>(std::nearbyint(value)); }
 
@@ -41,8 +40,8 @@ void random_walk(Gioco& g) {
     vpc::print_line(std::string(blocks, '\xDB') + std::string(24 - blocks, ' '));
     g.ESMUZ_i = random_between(1, 50);
     shared::set_cell(g.VAR_s, g.RMOS_i, g.CMOS_i, g.ESMUZ_i == 1 ? "/" : " ");
-    set_dot(g.RCON_i, g.CCON_i, g.ESMUZ_i == 1 ? 8 : 0);
-    set_dot(g.RMOS_i, g.CMOS_i, g.VC_i == 1 ? 10 : 11);
+    shared::overview_dot(g.RCON_i, g.CCON_i, g.ESMUZ_i == 1 ? 8 : 0);
+    shared::overview_dot(g.RMOS_i, g.CMOS_i, g.VC_i == 1 ? 10 : 11);
     return;
   }
 }
@@ -93,7 +92,7 @@ void immunity_clock(Gioco& g) {
 void relocation(Gioco& g) {
   g.SU_i = static_cast<int16_t>(g.SU_i + 1);
   if (g.SU_i <= 5 * M.BEP_i - g.MAX_i + 20000) return;
-  set_dot(g.RMOS_i, g.CMOS_i, 0);
+  shared::overview_dot(g.RMOS_i, g.CMOS_i, 0);
   g.SU_i = 1;
   if (g.GG_i == 1) paste(g.pic.SPAZ, std::max<int>(g.JN_i, 0), std::max<int>(g.KN_i, 0));
   do {

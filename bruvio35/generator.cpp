@@ -4,6 +4,7 @@
 
 #include "bruvio35/gioco.h"
 #include "platform/pc.h"
+#include "shared/play_window.h"
 
 namespace bruvio35 {
 
@@ -39,22 +40,9 @@ constexpr Announce kAnnounces[] = {
     {'*', &PlayPictures::MOUTAI, 4500}, {'\'', &PlayPictures::PACCO, 4500},
 };
 
-void set_dot(int column, int row, int colour) { vpc::pset(2 * column + 300, row + 20, colour); }
-
 void announce(Gioco& g) {
-  if (g.MUZ_i < 13 || g.WMUZ_i == 3 || g.WMUZ_i == 4) {
-    g.XAX_f = static_cast<float>(g.RMUZ_i - g.IN_i);
-    g.YAY_f = static_cast<float>(g.CMUZ_i - g.HH_i);
-  } else {
-    g.XAX_f = 0;
-    g.YAY_f = 0;
-    g.WMUZ_i = 0;
-  }
-  if (!(g.XAX_f > 0 && g.XAX_f < 8 && g.YAY_f > 0 && g.YAY_f < 12)) return;
-  g.CUF_i = static_cast<int16_t>(40 * (g.RMUZ_i - g.IN_i) - 25);
-  g.TAR_i = static_cast<int16_t>(16 * (g.CMUZ_i - g.HH_i) - 16);
-  // The cell's window offsets are compared with the hero's pixel position, as they stand.
-  if (g.XAX_f == static_cast<float>(g.J_i) || g.YAY_f == static_cast<float>(g.K_i)) return;
+  // Kinds 1 to 12, those the first draw places, are announced (the first edition: 1 to 6).
+  if (!shared::announce_position(g, g.MUZ_i < 13, g.IN_i, g.HH_i, g.J_i, g.K_i)) return;
   const std::string& code = shared::cell(g.VAR_s, g.RMUZ_i, g.CMUZ_i);
   if (code.size() != 1) return;
   for (const Announce& a : kAnnounces)
@@ -79,7 +67,7 @@ void step_generator(Gioco& g) {
     g.CMUZ_i = random_between(1, 32);
     if (shared::cell(g.VAR_s, g.RMUZ_i, g.CMUZ_i) == " ") {
       shared::set_cell(g.VAR_s, g.RMUZ_i, g.CMUZ_i, std::string(1, kind.code));
-      set_dot(g.RMUZ_i, g.CMUZ_i, kind.dot_colour);
+      shared::overview_dot(g.RMUZ_i, g.CMUZ_i, kind.dot_colour);
     }
   }
   if (g.WMUZ_i == 4 && g.RALOG_i == 0) {
@@ -87,7 +75,7 @@ void step_generator(Gioco& g) {
     g.CMUZ_i = random_between(1, 32);
     if (shared::cell(g.VAR_s, g.RMUZ_i, g.CMUZ_i) == " ") {
       shared::set_cell(g.VAR_s, g.RMUZ_i, g.CMUZ_i, "5");
-      set_dot(g.RMUZ_i, g.CMUZ_i, 12);
+      shared::overview_dot(g.RMUZ_i, g.CMUZ_i, 12);
     }
   }
   if (g.WMUZ_i == 3 && g.RALOG_i == 0) {
@@ -96,7 +84,7 @@ void step_generator(Gioco& g) {
     const std::string& code = shared::cell(g.VAR_s, g.RMUZ_i, g.CMUZ_i);
     if (code == " " || code == "0" || code == "2") {
       shared::set_cell(g.VAR_s, g.RMUZ_i, g.CMUZ_i, "6");
-      set_dot(g.RMUZ_i, g.CMUZ_i, 5);
+      shared::overview_dot(g.RMUZ_i, g.CMUZ_i, 5);
     }
   }
   announce(g);

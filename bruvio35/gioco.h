@@ -10,6 +10,7 @@
 
 #include "bruvio35/module.h"
 #include "shared/counters.h"
+#include "shared/play_window.h"
 #include "shared/probe.h"
 #include "shared/random_whole.h"
 #include "shared/text_screen.h"
@@ -37,13 +38,13 @@ struct PlayPictures {
       FRUTTA, VERDURA, SFOR, SONN, SFORIMM, UBRI, UBRI2;
 };
 
-struct Gioco : shared::HeroProbes {
+struct Gioco : shared::HeroProbes, shared::ItemDraws {
   Gioco(Board& var, DirectionSteps& xx, DirectionSteps& yy, int16_t& score, int16_t& punti,
         int16_t& uu, int16_t& ge, int16_t& extr, int16_t& sou, int16_t& sbl)
       : VAR_s(var), XX_f(xx), YY_f(yy), SCORE_i(score), PUNTI_i(punti), UU_i(uu), GE_i(ge),
         EXTR_i(extr), SOU_i(sou), SBL_i(sbl) {}
 
-  // Parameters.
+  // Parameters. The board reaches the play only as VAR_s: no step reads the module's board.
   Board& VAR_s;
   DirectionSteps& XX_f;
   DirectionSteps& YY_f;
@@ -89,8 +90,8 @@ struct Gioco : shared::HeroProbes {
   std::string PARO_s, SOUN_s, SOB_s, SO_s;
 
   // Generator.
-  int16_t MUZ_i = 0, WMUZ_i = 0, RMUZ_i = 0, CMUZ_i = 0, RALOG_i = 0, CUF_i = 0, TAR_i = 0;
-  float XAX_f = 0, YAY_f = 0;
+  // (the draws and the announced cell: shared::ItemDraws)
+  int16_t RALOG_i = 0;
 
   // Idle counter and sleep.
   int16_t MOVIE_i = 0, AUM486_i = 0, ALM486_i = 0;
@@ -109,7 +110,7 @@ struct Gioco : shared::HeroProbes {
   std::string NOME_s, SCORE_s;
 };
 
-// ---- set-up and the play screen (gioco.cpp, play_pictures.cpp) ----
+// ---- set-up (gioco.cpp), pictures (pictures.cpp) and the play screen (screen.cpp) ----
 void set_up(Gioco& g);
 void load_pictures(Gioco& g);
 void build_play_screen(Gioco& g);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,15 @@ namespace bruvio35 {
 // ---- main loop, processor menu, small files ----
 void BRUVIO35();  // the main program: the processor menu, then games for ever
 void PROCESS(int16_t& BEP_i);
+// The two menus of the start, processor and sound card: their lines at rows 8, 10, ... from
+// column 34, the box of key hints below them, and the choice moved with the arrows.
+// The lower box, rows 16 to 22, with the hints for the arrows and Enter.
+void menu_key_box();
+// Highlights line `choice` of `lines` and moves it with the arrows, within the lines, until
+// Enter; the line chosen. Esc runs `on_escape` when one is given and is ignored otherwise.
+// `arrow_pressed`, when given, tells whether any arrow key came before Enter.
+int16_t choose_menu_line(std::span<const std::string> lines, int16_t choice, void (*on_escape)(),
+                         bool* arrow_pressed = nullptr);
 // Replaces "rese.tmp" with the two quoted texts "0","0".
 void FILEZERO();
 // Replaces "rese.tmp" with the number texts of RESE_i and BEP2_i, quoted (" 1"," 0").
@@ -25,6 +35,8 @@ using shared::LETTURA;
 // ---- title screen ----
 void PRESENTA(BlockRows& TOPO_s, BlockRows& DTO_s, int16_t& UU_i, int16_t& GE_i, int16_t& EXTR_i,
               int16_t& SBL_i);
+// The key legend that ends the title screen, with its start prompt.
+void key_legend();
 
 // ---- play of a board ----
 void GIOCO(Board& VAR_s, DirectionSteps& XX_f, DirectionSteps& YY_f, int16_t& SCORE_i,

@@ -56,6 +56,8 @@ void SELEZ(int16_t& PUNTI_i, ScoreColumn& NOME_s, ScoreColumn& SCORE_s, int16_t&
 
   shared::play_again_box();
 
+  // The table's own question: it waits for each key, and a card's closing tune plays whatever the
+  // sound flag (RIGIOCA polls, plays it only with the sound on, and renames in its own order).
   for (;;) {
     const std::string key = vpc::wait_key();
     if (key == "N" || key == "n") {

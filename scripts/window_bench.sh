@@ -22,7 +22,7 @@ run in this one invocation on this machine, one after the other, with the same s
 Yardstick (--dosbox): also runs Debian's dosbox (apt-get install dosbox; a generic DOS emulator,
 used only to compare) on the same display with a tiny program that polls the keyboard and
 prints each key it reads, written out by this script as bytes, with the same phases by time:
-5 s standing still, 20 s polling, 30 s of key presses (any change of its window counts).
+5 s standing still, 20 s polling, 30 s of presses of "a" and "b" (any change of its window counts).
 
 --scale N sets VPC_SCALE (default 1: a 640x480 window; dosbox's window is 640x400).
 EOF
@@ -99,6 +99,7 @@ sbtype=none
 [speaker]
 pcspeaker=false
 EOF
-  "$tools/window_bench" --dir "$work/dos" --timed static=1:6,play=6:26,keys=26:56 -- \
+  # Letter keys: an arrow reads as character 0, which prints as a blank.
+  "$tools/window_bench" --dir "$work/dos" --timed static=1:6,play=6:26,keys=26:56 --taps a,b -- \
     dosbox -conf "$work/dos/dosbox.conf" -c "mount c $work/dos" -c "c:" -c "poll.com" 2> "$work/stderr" || true
 fi

@@ -34,4 +34,20 @@ void double_line_box(int top, int left, int bottom, int right) {
   print_at(bottom, left, "\xC8" + across + "\xBC");  // ╚ ╝
 }
 
+void half_block_frame(int top, int left, int width) {
+  const auto inner = static_cast<std::size_t>(std::max(width - 2, 0));
+  print_at(top, left, std::string(inner + 2, '\xDC'));        // ▄
+  print_at(top + 1, left, "\xDB" + std::string(inner, ' ') + "\xDB");  // █ █
+  print_at(top + 2, left, std::string(inner + 2, '\xDF'));    // ▀
+}
+
+void print_legend(std::span<const LegendItem> items) {
+  int colour = -1;
+  for (const LegendItem& item : items) {
+    if (item.colour != colour) vpc::color(item.colour);
+    colour = item.colour;
+    print_at(item.row, item.column, item.text);
+  }
+}
+
 }  // namespace shared

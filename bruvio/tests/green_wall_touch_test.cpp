@@ -23,16 +23,11 @@ class GreenWall : public PlayTest {
  protected:
   // A new game on a board of walls but for the room, the creature walled in far away.
   void start_in_room() {
-    for (int x = 1; x <= kBoardColumns; ++x)
-      for (int y = 1; y <= kBoardRows; ++y) set_cell(M.VAR_s, x, y, '1');
+    fill_board('1');
     for (std::size_t r = 0; r < kRoom.size(); ++r)
       for (std::size_t c = 0; c < kRoom[r].size(); ++c)
-        set_cell(M.VAR_s, static_cast<int>(c + 1), static_cast<int>(r + 1), kRoom[r][c]);
-    game_ = std::make_unique<Gioco>(M.VAR_s, M.XX_f, M.YY_f, M.SCORE_i, M.PUNTI_i, M.UU_i, M.GE_i, M.EXTR_i,
-                                    M.SOU_i);
-    set_up(g());
-    shut_creature_in(150, 30);
-    g().SOU_i = 1;
+        put(static_cast<int>(c + 1), static_cast<int>(r + 1), kRoom[r][c]);
+    new_game();
     vpc::randomize(1);  // the same items from the generator in every run, none in the room
     run("", 1);         // the window drawn
   }
@@ -41,7 +36,7 @@ class GreenWall : public PlayTest {
   bool room_as_laid() {
     for (std::size_t r = 0; r < kRoom.size(); ++r)
       for (std::size_t c = 0; c < kRoom[r].size(); ++c)
-        if (cell(M.VAR_s, static_cast<int>(c + 1), static_cast<int>(r + 1)) != kRoom[r][c]) return false;
+        if (at(static_cast<int>(c + 1), static_cast<int>(r + 1)) != kRoom[r][c]) return false;
     return true;
   }
 };
@@ -88,7 +83,7 @@ TEST_F(GreenWall, KillsOnAPushNotOnTheWayToIt) {
     EXPECT_EQ(run(a.push, kPushPasses), Flow::Death) << "alive after the push, at " << g().J_i << "," << g().K_i;
     EXPECT_EQ(g().HD_i, 1);
     EXPECT_NE(text_row(23).find("muro verde!!!"), std::string::npos) << text_row(23);
-    EXPECT_EQ(cell(M.VAR_s, 4, 4), 'B');
+    EXPECT_EQ(at(4, 4), 'B');
   }
 }
 

@@ -1,5 +1,5 @@
 // A headless machine in a fresh directory holding the shipped pictures of the first edition,
-// with a game set up on a board of floor framed by walls, the creature shut in a pocket.
+// with a game set up on a board of its own, floor framed by walls, the creature shut in a pocket.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,27 +25,44 @@ class PlayTest : public vpc::testing::InTemporaryDirectory {
     for (const auto& entry : fs::directory_iterator(BRUVIO_GAME_DIR))
       if (entry.path().extension() != "" || entry.path().filename() == "score.max")
         fs::copy_file(entry.path(), entry.path().filename(), fs::copy_options::overwrite_existing);
-    M = Module1{};
-    for (int x = 1; x <= kBoardColumns; ++x)
-      for (int y = 1; y <= kBoardRows; ++y) {
-        const bool border = x == 1 || x == kBoardColumns || y == 1 || y == kBoardRows;
-        set_cell(M.VAR_s, x, y, border ? '1' : ' ');
-      }
-    for (int f = 1; f <= 8; ++f) {
-      M.XX_f[static_cast<std::size_t>(f)] = shared::kRowSteps[static_cast<std::size_t>(f - 1)];
-      M.YY_f[static_cast<std::size_t>(f)] = shared::kColumnSteps[static_cast<std::size_t>(f - 1)];
+    fill_board(' ');
+    for (int x = 1; x <= kBoardColumns; ++x) {
+      put(x, 1, '1');
+      put(x, kBoardRows, '1');
     }
-    M.UU_i = 350;
-    game_ = std::make_unique<Gioco>(M.VAR_s, M.XX_f, M.YY_f, M.SCORE_i, M.PUNTI_i, M.UU_i, M.GE_i, M.EXTR_i,
-                                    M.SOU_i);
+    for (int y = 1; y <= kBoardRows; ++y) {
+      put(1, y, '1');
+      put(kBoardColumns, y, '1');
+    }
+    for (int f = 1; f <= 8; ++f) {
+      args_.XX_f[static_cast<std::size_t>(f)] = shared::kRowSteps[static_cast<std::size_t>(f - 1)];
+      args_.YY_f[static_cast<std::size_t>(f)] = shared::kColumnSteps[static_cast<std::size_t>(f - 1)];
+    }
+    args_.UU_i = 350;
+    new_game();
+  }
+  void TearDown() override {
+    game_.reset();
+    InTemporaryDirectory::TearDown();
+  }
+
+  // A game set up on the board as it stands, the creature shut in far away, the sound off.
+  void new_game() {
+    game_ = std::make_unique<Gioco>(args_.VAR_s, args_.XX_f, args_.YY_f, args_.SCORE_i, args_.PUNTI_i,
+                                    args_.UU_i, args_.GE_i, args_.EXTR_i, args_.SOU_i);
     set_up(g());
     shut_creature_in(150, 30);
     g().SOU_i = 1;  // quiet tests
   }
-  void TearDown() override {
-    game_.reset();
-    M = Module1{};
-    InTemporaryDirectory::TearDown();
+
+  // The board the game plays on, a cell at a time.
+  char at(int column, int row) const { return cell(args_.VAR_s, column, row); }
+  void put(int column, int row, char code) { set_cell(args_.VAR_s, column, row, code); }
+  // Every cell of the board the same code.
+  void fill_board(char code) {
+    args_.VAR_s = Board{};
+    for (int x = 1; x <= kBoardColumns; ++x)
+      for (int y = 1; y <= kBoardRows; ++y) put(x, y, code);
   }
 
   Gioco& g() { return *game_; }
@@ -53,8 +70,8 @@ class PlayTest : public vpc::testing::InTemporaryDirectory {
   // Walls all round a cell, the creature on it: it never steps and is never drawn.
   void shut_creature_in(int column, int row) {
     for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy) set_cell(M.VAR_s, column + dx, row + dy, '1');
-    set_cell(M.VAR_s, column, row, ' ');
+      for (int dy = -1; dy <= 1; ++dy) put(column + dx, row + dy, '1');
+    put(column, row, ' ');
     g().RMOS_i = static_cast<int16_t>(column);
     g().CMOS_i = static_cast<int16_t>(row);
   }
@@ -78,6 +95,15 @@ class PlayTest : public vpc::testing::InTemporaryDirectory {
   static inline const std::string kRight{"\0M", 2}, kLeft{"\0K", 2}, kUp{"\0H", 2}, kDown{"\0P", 2};
 
   std::unique_ptr<Gioco> game_;
+
+ private:
+  // GIOCO's arguments, as the main loop passes them.
+  struct Arguments {
+    Board VAR_s{};
+    DirectionTable XX_f{}, YY_f{};
+    int16_t SCORE_i = 0, PUNTI_i = 0, UU_i = 0, GE_i = 0, EXTR_i = 0, SOU_i = 0;
+  };
+  Arguments args_;
 };
 
 }  // namespace bruvio::testing

@@ -37,14 +37,14 @@ TEST(TitleKeys, AsTheStageAndTheHalfAllow) {
 using RulesTest = PlayTest;
 
 TEST_F(RulesTest, TheGreenWallKillsByIndigestionInThePassItIsTouched) {
-  set_cell(M.VAR_s, 4, 2, 'B');
+  put(4, 2, 'B');
   run("", 1);
   EXPECT_EQ(run(kRight, 20), Flow::Death);
   EXPECT_NE(text_row(23).find("Indigestione!!! muro verde!!!"), std::string::npos) << text_row(23);
 }
 
 TEST_F(RulesTest, HungerAtTheLimitStarvesAndAWallCostsNoHunger) {
-  set_cell(M.VAR_s, 4, 2, '1');
+  put(4, 2, '1');
   run("", 1);
   run(kRight, 10);  // up to the wall
   const int16_t before = g().FAME_i;
@@ -64,15 +64,15 @@ TEST_F(RulesTest, ToiletUsedWithReadyBowelsOrStrainedAtWhileConstipated) {
     g().PUP_i = 0;
     g().STIT_i = static_cast<int16_t>(ready);
     g().MANG_i = 3;
-    set_cell(M.VAR_s, 4, 2, '6');
+    put(4, 2, '6');
     run("", 1);
     run(kRight, 12);
     if (ready == 1) {
-      EXPECT_EQ(cell(M.VAR_s, 4, 2), ' ');
+      EXPECT_EQ(at(4, 2), ' ');
       EXPECT_EQ(g().MANG_i, 0);
       EXPECT_EQ(g().STIT_i, 0);
     } else {
-      EXPECT_EQ(cell(M.VAR_s, 4, 2), '6');
+      EXPECT_EQ(at(4, 2), '6');
       EXPECT_EQ(g().GOL_i, 1);
       const int16_t j = g().J_i;
       run(kLeft, 20);  // the keys are frozen while he waits
@@ -101,7 +101,7 @@ TEST_F(RulesTest, TheStrainingToneLastsSixTicksToTheRightInTheLaterBuildOnly) {
     g().K_i = 16;
     g().STIT_i = 0;
     g().GOL_i = 0;
-    set_cell(M.VAR_s, 3 + c.dx, 2 + c.dy, '6');
+    put(3 + c.dx, 2 + c.dy, '6');
     // The touch probe of every side set, both words (the up move's toilet test reads the second).
     for (Probe* probe : {&g().GIG8_i, &g().GIG6_i, &g().GIG12_i, &g().GIG10_i}) *probe = {1, 1, 1, 1};
     g().R_s = c.move;
@@ -110,7 +110,7 @@ TEST_F(RulesTest, TheStrainingToneLastsSixTicksToTheRightInTheLaterBuildOnly) {
     EXPECT_EQ(last.frequency_hz, 38);
     EXPECT_NEAR(static_cast<double>(last.duration_ns), c.ticks * 1e9 / vpc::kClockTicksPerSecond, 1e6);
     EXPECT_EQ(g().GOL_i, 1);
-    set_cell(M.VAR_s, 3 + c.dx, 2 + c.dy, ' ');
+    put(3 + c.dx, 2 + c.dy, ' ');
   }
   set_build(Build::Later);
 }
@@ -128,9 +128,7 @@ TEST_F(RulesTest, TheCreaturesTouchHurtsKillsOrIsKilled) {
                         {1, 701, Flow::EndPass, 701, 100, '8'}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hunger);
-    M.VAR_s = Board{};
-    for (int x = 1; x <= kBoardColumns; ++x)
-      for (int y = 1; y <= kBoardRows; ++y) set_cell(M.VAR_s, x, y, ' ');
+    fill_board(' ');
     // The monster shut in on the hero's own cell (3, 2), having stepped there from (3, 3).
     shut_creature_in(3, 2);
     g().VC_i = 1;
@@ -146,7 +144,7 @@ TEST_F(RulesTest, TheCreaturesTouchHurtsKillsOrIsKilled) {
     EXPECT_EQ(g().FAME_i, c.hunger_after);
     EXPECT_EQ(g().PUNTI_i, c.points);
     if (c.corpse == '8') {
-      EXPECT_EQ(cell(M.VAR_s, 3, 2), '8');
+      EXPECT_EQ(at(3, 2), '8');
     }
   }
 }
@@ -171,15 +169,15 @@ TEST_F(RulesTest, TheOverviewModeComesWithTheFirstPassAndKeepsItsMapAsItWasLeft)
 }
 
 TEST_F(RulesTest, WalkingOutOfTheWindowPagesAndTheFirstColumnLosesItsItems) {
-  set_cell(M.VAR_s, 8, 2, '2');   // first column of the next page
-  set_cell(M.VAR_s, 9, 2, '1');   // a wall stays
+  put(8, 2, '2');   // first column of the next page
+  put(9, 2, '1');   // a wall stays
   run("", 1);
   g().J_i = 256;
   run(kRight, 1);
   EXPECT_EQ(g().IN_i, 7);
   EXPECT_EQ(g().J_i, 0);
-  EXPECT_EQ(cell(M.VAR_s, 8, 2), ' ');
-  EXPECT_EQ(cell(M.VAR_s, 9, 2), '1');
+  EXPECT_EQ(at(8, 2), ' ');
+  EXPECT_EQ(at(9, 2), '1');
 }
 
 }  // namespace

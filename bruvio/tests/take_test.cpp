@@ -29,10 +29,10 @@ TEST_F(TakeTest, TheItemAheadIsTakenFromEverySide) {
     // the window is drawn, so the first step is tested against a blank screen.
     if (side.dy == -1) g().K_i = 48;
     const int column = 3 + side.dx, row = side.dy == -1 ? 2 : 2 + side.dy;
-    set_cell(M.VAR_s, column, row, '2');
+    put(column, row, '2');
     run("", 1);  // draws the window and captures the probes
     ASSERT_EQ(run(*side.key, 12), Flow::EndPass);
-    EXPECT_EQ(cell(M.VAR_s, column, row), ' ');
+    EXPECT_EQ(at(column, row), ' ');
     EXPECT_EQ(g().PUNTI_i, 20);
     EXPECT_EQ(g().MANG_i, 2);
   }

@@ -12,7 +12,7 @@ class WallPush : public PlayTest {
  protected:
   // The hero at the start (3, 2), boxed in by `wall` above, below and on both sides.
   void box_hero_in(char wall) {
-    for (auto [c, r] : {std::pair{3, 1}, {3, 3}, {2, 2}, {4, 2}}) set_cell(M.VAR_s, c, r, wall);
+    for (auto [c, r] : {std::pair{3, 1}, {3, 3}, {2, 2}, {4, 2}}) put(c, r, wall);
     run("", 1);   // the window drawn, after this pass took its probes
     run("z", 1);  // a key that moves nothing: the probes of the drawn window
   }

@@ -43,6 +43,9 @@ class EndOfGame : public ::testing::Test {
     settings.audio = "none";
     machine_ = std::make_unique<vpc::Machine>(settings);
   }
+  // The module state these procedures read and write besides their arguments.
+  static void fast_machine() { M.BEP2_i = 1; }
+  static int16_t replay_flag() { return M.RESE_i; }
   static std::string bytes_of(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     std::stringstream ss;
@@ -56,10 +59,12 @@ class EndOfGame : public ::testing::Test {
 TEST_F(EndOfGame, TableTakesOnlyANameThenSAndWritesTheReplayRecord) {
   // Esc and a lone character with Enter do nothing; "x" at the question is ignored.
   start("key Esc \"a\" Enter \"b\" Enter \"x\" \"s\"\nwait 60000\n");
-  M.BEP2_i = 1;
-  M.PUNTI_i = 1400;  // ties the fourth place: below it
-  SELEZ(M.PUNTI_i, M.NOME_s, M.SCORE_s, M.SOU_i, M.SBL_i);
-  EXPECT_EQ(M.RESE_i, 1);
+  fast_machine();
+  int16_t PUNTI = 1400;  // ties the fourth place: below it
+  ScoreColumn NOME{}, SCORE{};
+  int16_t SOU = 0, SBL = 0;
+  SELEZ(PUNTI, NOME, SCORE, SOU, SBL);
+  EXPECT_EQ(replay_flag(), 1);
   EXPECT_EQ(bytes_of("rese.tmp"), "\" 1\",\" 1\"\r\n");
   EXPECT_EQ(bytes_of("score.max"),
             "\"Bruvio\",\" 2400\"\r\n\"Nonno\",\" 2000\"\r\n\"Mostro\",\" 1700\"\r\n"
@@ -79,13 +84,15 @@ TEST_F(EndOfGame, PlayAgainAnswers) {
     vpc::screen(vpc::Mode::Ega640);
     bool returned = false;
     try {
-      RIGIOCA(M.SOU_i, M.GI_s, M.SBL_i);
+      int16_t SOU = 0, SBL = 0;
+      std::string GI;
+      RIGIOCA(SOU, GI, SBL);
       returned = true;
     } catch (const vpc::ProgramEnd&) {
     }
     EXPECT_EQ(returned, c.returns) << c.keys;
     if (c.returns) {
-      EXPECT_EQ(M.RESE_i, 1);
+      EXPECT_EQ(replay_flag(), 1);
       EXPECT_EQ(bytes_of("rese.tmp"), "\" 1\",\" 0\"\r\n");
     }
     fs::remove("rese.tmp");

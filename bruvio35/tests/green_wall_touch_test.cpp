@@ -23,9 +23,10 @@ const std::vector<std::string> kRoom = {"1111111",  //
                                         "111 111",  //
                                         "1111111"};
 
-void lay_room() {
+void lay_room(Board& board) {
   for (std::size_t r = 0; r < kRoom.size(); ++r)
-    for (std::size_t c = 0; c < kRoom[r].size(); ++c) M.VAR_s[c + 1][r + 1] = std::string(1, kRoom[r][c]);
+    for (std::size_t c = 0; c < kRoom[r].size(); ++c)
+      shared::set_cell(board, static_cast<int>(c + 1), static_cast<int>(r + 1), std::string(1, kRoom[r][c]));
 }
 
 struct Leg {
@@ -55,8 +56,8 @@ TEST_F(GreenWall, KillsOnAPushNotOnTheWayToIt) {
     SCOPED_TRACE(a.name);
     new_game();
     walls_board();
-    lay_room();
-    M.VAR_s[150][20] = " ";  // the creature, walled in far away
+    lay_room(game().VAR_s);
+    put(150, 20, " ");  // the creature, walled in far away
     game().RMOS_i = 150;
     game().CMOS_i = 20;
     game().RALOG_i = 1;  // no items from the generator
@@ -77,7 +78,7 @@ TEST_F(GreenWall, KillsOnAPushNotOnTheWayToIt) {
     EXPECT_EQ(game().HD_i, 0);
     EXPECT_EQ(game().J_i, 96 + 40 * (a.column - 3)) << "did not walk the whole way";
     EXPECT_EQ(game().K_i, 16 * (a.row - 1)) << "did not walk the whole way";
-    EXPECT_EQ(M.VAR_s[4][4], "B");
+    EXPECT_EQ(at(4, 4), "B");
 
     for (int n = 0; n < kPushPasses && alive; ++n) {
       press(std::string(1, '\0') + a.push);
@@ -86,7 +87,7 @@ TEST_F(GreenWall, KillsOnAPushNotOnTheWayToIt) {
     EXPECT_FALSE(alive) << "alive after the push, at " << game().J_i << "," << game().K_i;
     EXPECT_EQ(game().HD_i, 1);
     EXPECT_NE(text_row(24).find("muro verde!!!"), std::string::npos) << text_row(24);
-    EXPECT_EQ(M.VAR_s[4][4], "B");
+    EXPECT_EQ(at(4, 4), "B");
   }
 }
 

@@ -16,8 +16,8 @@ TEST_F(Creature, WalksOntoTheWalkableCodesOnly) {
                            "B", "0", "5", ".", ",", "8", "9"}) {
     walls_board();
     for (int x = 49; x <= 51; ++x)
-      for (int y = 9; y <= 11; ++y) M.VAR_s[x][y] = code;
-    M.VAR_s[50][10] = " ";
+      for (int y = 9; y <= 11; ++y) put(x, y, code);
+    put(50, 10, " ");
     game().RMOS_i = 50;
     game().CMOS_i = 10;
     step_creature(game());
@@ -25,7 +25,7 @@ TEST_F(Creature, WalksOntoTheWalkableCodesOnly) {
     EXPECT_EQ(moved, walkable.find(code) != std::string::npos) << "code " << code;
     if (moved) {
       // Whatever stood there is gone: floor or, one time in fifty, excrement.
-      const std::string& now = M.VAR_s[game().RMOS_i][game().CMOS_i];
+      const std::string& now = at(game().RMOS_i, game().CMOS_i);
       EXPECT_TRUE(now == " " || now == "/") << code;
       EXPECT_EQ(game().RCON_i, 50);
       EXPECT_EQ(game().CCON_i, 10);
@@ -42,27 +42,28 @@ TEST_F(Creature, ContactCostsHungerThenKillsAndAnImmuneHeroKillsIt) {
   game().RCON_i = 2;
   game().CCON_i = 2;
   game().VC_i = 1;
-  M.VAR_s[2][2] = M.VAR_s[4][2] = "1";
+  put(2, 2, "1");
+  put(4, 2, "1");
   step_creature(game());
   ASSERT_EQ(game().JN_i, 96);
   ASSERT_EQ(game().KN_i, 16);
   game().FAME_i = 700;
   EXPECT_EQ(step_contact(game()), Flow::Go);
   EXPECT_EQ(game().FAME_i, 1000) << "1000 does not kill";
-  M.RESE_i = 1;
+  set_replay_flag(1);
   EXPECT_EQ(step_contact(game()), Flow::Leave);
-  EXPECT_EQ(M.RESE_i, 0);
+  EXPECT_EQ(replay_flag(), 0);
 
   game().FAME_i = 0;
   game().IMM_i = 1;
   game().MAM_i = 30000;
   game().PUNTI_i = 10;
   EXPECT_EQ(step_contact(game()), Flow::Go);
-  EXPECT_EQ(M.VAR_s[3][2], "8");
+  EXPECT_EQ(at(3, 2), "8");
   EXPECT_EQ(game().PUNTI_i, 110);
   EXPECT_EQ(game().MAM_i, 32200);
   EXPECT_EQ(game().VC_i, 1);
-  EXPECT_EQ(M.VAR_s[game().RMOS_i][game().CMOS_i], " ") << "a new creature on floor";
+  EXPECT_EQ(at(game().RMOS_i, game().CMOS_i), " ") << "a new creature on floor";
 }
 
 TEST_F(Creature, ImmunityClockAndItsEnd) {
@@ -82,9 +83,9 @@ TEST_F(Creature, ImmunityClockAndItsEnd) {
 
 TEST_F(Creature, GeneratorKeepsEachKindInItsColumnsAndOnFreeCells) {
   for (int x = 1; x <= shared::kBoardColumns; ++x)
-    for (int y = 1; y <= shared::kBoardRows; ++y) M.VAR_s[x][y] = " ";
-  M.VAR_s[5][5] = "1";
-  M.BEP_i = 180;
+    for (int y = 1; y <= shared::kBoardRows; ++y) put(x, y, " ");
+  put(5, 5, "1");
+  speed_factor(180);
   game().UU_i = 0;
   game().EXTR_i = 0;
   vpc::randomize(7);
@@ -92,7 +93,7 @@ TEST_F(Creature, GeneratorKeepsEachKindInItsColumnsAndOnFreeCells) {
   std::set<char> placed;
   for (int x = 1; x <= shared::kBoardColumns; ++x)
     for (int y = 1; y <= shared::kBoardRows; ++y) {
-      const std::string& code = M.VAR_s[x][y];
+      const std::string& code = at(x, y);
       if (code == " ") continue;
       placed.insert(code[0]);
       const std::string where = code + " at " + std::to_string(x) + "," + std::to_string(y);
@@ -103,16 +104,16 @@ TEST_F(Creature, GeneratorKeepsEachKindInItsColumnsAndOnFreeCells) {
       if (code == "+") { EXPECT_LE(x, 136) << where; }
       if (code == ")" || code == "(") { EXPECT_TRUE(x >= 30 && x <= 195) << where; }
     }
-  EXPECT_EQ(M.VAR_s[5][5], "1") << "a wall is never replaced";
+  EXPECT_EQ(at(5, 5), "1") << "a wall is never replaced";
   for (char kind : std::string("234.0,-+)(*'56")) EXPECT_TRUE(placed.count(kind)) << kind;
 }
 
 TEST_F(Creature, DeepSleepStopsTheGenerator) {
   game().RALOG_i = 1;
-  M.BEP_i = -30;
+  speed_factor(-30);
   for (int pass = 0; pass < 2000; ++pass) step_generator(game());
   for (int x = 1; x <= shared::kBoardColumns; ++x)
-    for (int y = 1; y <= shared::kBoardRows; ++y) ASSERT_EQ(M.VAR_s[x][y], "1");
+    for (int y = 1; y <= shared::kBoardRows; ++y) ASSERT_EQ(at(x, y), "1");
 }
 
 struct SleepCase {

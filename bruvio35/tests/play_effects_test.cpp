@@ -173,13 +173,13 @@ TEST_F(Effects, DeathsAndTheirThresholds) {
     g.HD_i = c.HD;
     g.FGO_i = c.FGO;
     g.BLOC_i = c.BLOC;
-    M.RESE_i = 1;
+    set_replay_flag(1);
     const Flow flow = step_needs(g);
     const std::string trace = "hunger " + std::to_string(c.FAME) + " alcohol " + std::to_string(c.ALCO) +
                               " fill " + std::to_string(c.MANG);
     EXPECT_EQ(flow == Flow::Leave, c.dies) << trace;
     if (c.dies) {
-      EXPECT_EQ(M.RESE_i, 0) << trace;
+      EXPECT_EQ(replay_flag(), 0) << trace;
       EXPECT_NE(text_row(24).find(c.message), std::string::npos) << trace << ": " << text_row(24);
     }
   }

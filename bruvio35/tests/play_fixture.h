@@ -1,5 +1,6 @@
 // A headless machine in a fresh directory holding the shipped play pictures and high scores,
-// a game's locals over the module's board, and helpers to set up small scenes.
+// a game's locals over a board of its own, and helpers to set up small scenes and to reach the
+// module state the play reads.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "bruvio35/gioco.h"
 #include "bruvio35/procedures.h"
@@ -29,22 +31,27 @@ class PlayTest : public vpc::testing::InTemporaryDirectory {
       if (e.path().extension() == ".grh" || e.path().filename() == "score.max")
         fs::copy_file(e.path(), directory_ / e.path().filename());
     M = Module35{};
-    M.BEP_i = -30;
-    M.UU_i = 350;
-    M.SOU_i = 1;  // silent: the tests need no speaker
+    speed_factor(-30);
+    args_.UU_i = 350;
+    args_.SOU_i = 1;  // silent: the tests need no speaker
     walls_board();
     for (int n = 1; n <= 8; ++n) {
-      M.XX_f[n] = shared::kRowSteps[n - 1];
-      M.YY_f[n] = shared::kColumnSteps[n - 1];
+      args_.XX_f[n] = shared::kRowSteps[n - 1];
+      args_.YY_f[n] = shared::kColumnSteps[n - 1];
     }
     vpc::screen(vpc::Mode::Ega640);
     new_game();
   }
+  void TearDown() override {
+    game_.reset();
+    M = Module35{};
+    InTemporaryDirectory::TearDown();
+  }
 
   // A game's locals with the set-up's starting values and pictures, the play window drawn once.
   void new_game() {
-    game_ = std::make_unique<Gioco>(M.VAR_s, M.XX_f, M.YY_f, M.SCORE_i, M.PUNTI_i, M.UU_i, M.GE_i,
-                                    M.EXTR_i, M.SOU_i, M.SBL_i);
+    game_ = std::make_unique<Gioco>(args_.VAR_s, args_.XX_f, args_.YY_f, args_.SCORE_i, args_.PUNTI_i,
+                                    args_.UU_i, args_.GE_i, args_.EXTR_i, args_.SOU_i, args_.SBL_i);
     load_pictures(game());
     Gioco& g = game();
     g.SOUN_s = "O4L50aeP50aeP50aeP50aeP50gdP10gd";
@@ -60,14 +67,30 @@ class PlayTest : public vpc::testing::InTemporaryDirectory {
     g.CONTR_i = 1;
   }
 
+  // The board the game plays on, a cell at a time.
+  const std::string& at(int column, int row) const { return shared::cell(args_.VAR_s, column, row); }
+  void put(int column, int row, std::string_view code) { shared::set_cell(args_.VAR_s, column, row, code); }
   // Every cell a wall.
-  static void walls_board() {
+  void walls_board() {
     for (int x = 0; x <= shared::kBoardColumns; ++x)
-      for (int y = 0; y <= shared::kBoardRows; ++y) M.VAR_s[x][y] = "1";
+      for (int y = 0; y <= shared::kBoardRows; ++y) args_.VAR_s[x][y] = "1";
   }
   // Floor from column `first` to `last` of `row`.
-  static void corridor(int row, int first, int last) {
-    for (int x = first; x <= last; ++x) M.VAR_s[x][row] = " ";
+  void corridor(int row, int first, int last) {
+    for (int x = first; x <= last; ++x) put(x, row, " ");
+  }
+
+  // The module state the play reads besides its arguments: the speed factor (-30 the slow
+  // machine, 180 the fast one), the replay flag, the outside player's name.
+  static void speed_factor(int16_t BEP) { M.BEP_i = BEP; }
+  static int16_t replay_flag() { return M.RESE_i; }
+  static void set_replay_flag(int16_t RESE) { M.RESE_i = RESE; }
+  static void outside_player(const std::string& name) { M.SCHEDA_s = name; }
+  static const std::string& outside_player() { return M.SCHEDA_s; }
+  // The sound-off flag and the sound-card choice the next game is given.
+  void sound(int16_t SOU, int16_t SBL) {
+    args_.SOU_i = SOU;
+    args_.SBL_i = SBL;
   }
 
   // The hero's cell and probes as the end of a full pass leaves them, on the window as drawn.
@@ -87,6 +110,15 @@ class PlayTest : public vpc::testing::InTemporaryDirectory {
 
   Gioco& game() { return *game_; }
   std::unique_ptr<Gioco> game_;
+
+ private:
+  // GIOCO's arguments, as the main loop passes them.
+  struct Arguments {
+    Board VAR_s{};
+    DirectionSteps XX_f{}, YY_f{};
+    int16_t SCORE_i = 0, PUNTI_i = 0, UU_i = 0, GE_i = 0, EXTR_i = 0, SOU_i = 0, SBL_i = 0;
+  };
+  Arguments args_;
 };
 
 }  // namespace bruvio35::testing

@@ -37,7 +37,7 @@ TEST_F(Game, ResetKeyLeavesAtOnceWithTheReplayFile) {
   game().PUNTI_i = 250;
   press("R");
   EXPECT_EQ(pass(game()), Flow::Leave);
-  EXPECT_EQ(M.RESE_i, 1);
+  EXPECT_EQ(replay_flag(), 1);
   EXPECT_EQ(file_bytes("rese.tmp"), "\" 1\",\" 0\"\r\n");
   EXPECT_EQ(game().PUNTI_i, 250);
 }
@@ -80,14 +80,14 @@ TEST_F(Game, APassWithoutAKeyStopsAfterTheToiletWait) {
 TEST_F(Game, FirstRedrawRemovesTheItemsOfTheFirstColumn) {
   walls_board();
   corridor(2, 1, 7);
-  M.VAR_s[1][2] = "2";
-  M.VAR_s[1][3] = "A";
-  M.VAR_s[2][2] = "3";
+  put(1, 2, "2");
+  put(1, 3, "A");
+  put(2, 2, "3");
   game().CONTR_i = 0;
   redraw_play_window(game());
-  EXPECT_EQ(M.VAR_s[1][2], " ");
-  EXPECT_EQ(M.VAR_s[1][3], "A");
-  EXPECT_EQ(M.VAR_s[2][2], "3");
+  EXPECT_EQ(at(1, 2), " ");
+  EXPECT_EQ(at(1, 3), "A");
+  EXPECT_EQ(at(2, 2), "3");
   EXPECT_EQ(game().CONTR_i, 1);
 }
 
@@ -95,9 +95,9 @@ TEST_F(Game, FirstRedrawRemovesTheItemsOfTheFirstColumn) {
 TEST_F(Game, ScriptedGameEatsMeetsTheCreatureAndDies) {
   walls_board();
   corridor(2, 2, 30);
-  M.VAR_s[5][2] = "2";  // rice
-  M.VAR_s[6][2] = "3";  // fish
-  M.SOU_i = 0;
+  put(5, 2, "2");  // rice
+  put(6, 2, "3");  // fish
+  game().SOU_i = 0;
   Gioco& g = game();
   g.CONTR_i = 0;
   g.GE_i = 2;
@@ -105,7 +105,7 @@ TEST_F(Game, ScriptedGameEatsMeetsTheCreatureAndDies) {
   g.CMOS_i = 2;
   g.VC_i = 1;
   g.CORPO_s = "Mostro:";
-  M.BEP_i = 600;  // few items from the generator
+  speed_factor(600);  // few items from the generator
   vpc::randomize(3);
   pass(g);
   shot("game_start.png");
@@ -124,7 +124,7 @@ TEST_F(Game, ScriptedGameEatsMeetsTheCreatureAndDies) {
   shot("game_end.png");
   EXPECT_TRUE(ate);
   EXPECT_TRUE(died);
-  EXPECT_EQ(M.RESE_i, 0);
+  EXPECT_EQ(replay_flag(), 0);
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ class Scene : public Movement {
   void ahead(const SideCase& side, const std::string& code) {
     walls_board();
     corridor(2, 2, 4);
-    M.VAR_s[3][1] = M.VAR_s[3][3] = " ";
-    M.VAR_s[side.column][side.row] = code;
+    put(3, 1, " ");
+    put(3, 3, " ");
+    put(side.column, side.row, code);
     game().J_i = 96;
     game().K_i = 16;
     game().VVV_s.clear();
@@ -51,7 +52,7 @@ TEST_F(Scene, TheFourteenItemsAreTakenFromEverySide) {
       ahead(side, code);
       walk();
       EXPECT_EQ(game().VVV_s, code) << side.key << " " << code;
-      EXPECT_EQ(M.VAR_s[side.column][side.row], " ") << side.key << " " << code;
+      EXPECT_EQ(at(side.column, side.row), " ") << side.key << " " << code;
     }
 }
 
@@ -98,7 +99,7 @@ TEST_F(Scene, ToiletFromEverySide) {
       game().NIENT_i = game().GOL_i = 0;
       walk();
       const std::string trace = std::string(side.key) + " MANG " + std::to_string(c.MANG);
-      EXPECT_EQ(M.VAR_s[side.column][side.row], c.toilet_left ? "6" : " ") << trace;
+      EXPECT_EQ(at(side.column, side.row), c.toilet_left ? "6" : " ") << trace;
       EXPECT_EQ(game().MANG_i, c.MANG_after) << trace;
       EXPECT_EQ(game().STIT_i, c.STIT_after) << trace;
       EXPECT_EQ(game().NIENT_i, c.NIENT) << trace;

@@ -25,9 +25,8 @@ class SoundCard : public testing::PlayTest {
 
   // A fresh game with the sound and the card given, a corridor for new creatures to stand on.
   void start(int16_t card, int16_t sound_off) {
-    M.SBL_i = card;
-    M.SCHEDA_s = card == 1 ? "vplay" : card == 2 ? "play" : "";
-    M.SOU_i = sound_off;
+    sound(sound_off, card);
+    outside_player(card == 1 ? "vplay" : card == 2 ? "play" : "");
     walls_board();
     corridor(2, 2, 10);
     new_game();
@@ -69,7 +68,7 @@ struct Event {
 std::vector<Event> events() {
   const auto take = [](const char* code) {
     return [code](Gioco& g) {
-      M.VAR_s[5][2] = code;
+      shared::set_cell(g.VAR_s, 5, 2, code);
       g.R_s = "M";
       take_ahead(g, 5, 2, true, false);
     };
@@ -124,7 +123,7 @@ std::vector<Event> events() {
       {"kill of the old man: three rounds", kill(2), three_kills_old_man},
       {"constipated at a toilet",
        [](Gioco& g) {
-         M.VAR_s[5][2] = "6";
+         shared::set_cell(g.VAR_s, 5, 2, "6");
          g.MANG_i = 5;
          g.STIT_i = 0;
          toilet_ahead(g, 5, 2, true, kRight);
@@ -175,7 +174,7 @@ TEST_F(SoundCard, EachEventStartsItsPlayerInsteadOfTheSpeaker) {
       e.run(game());
       const std::vector<double> played = tones_since(since);
       std::vector<std::string> expected;
-      for (const std::string& sound : e.card_sounds) expected.push_back(M.SCHEDA_s + sound);
+      for (const std::string& sound : e.card_sounds) expected.push_back(outside_player() + sound);
       EXPECT_EQ(commands_, expected) << "card " << card;
       EXPECT_EQ(played, tones_of(e.speaker_left)) << "card " << card;
     }
@@ -213,12 +212,12 @@ TEST_F(SoundCard, WithTheSoundOffACardStartsNothingAndSkipsItsRests) {
        "P10P10P55P10P10P55P10P10P55", "P55"},
       {"constipated at a toilet",
        [](Gioco& g) {
-         M.VAR_s[5][2] = "6";
+         shared::set_cell(g.VAR_s, 5, 2, "6");
          g.MANG_i = 5;
          toilet_ahead(g, 5, 2, true, kRight);
        },
        nullptr, nullptr},
-      {"take", [](Gioco& g) { M.VAR_s[5][2] = "2"; take_ahead(g, 5, 2, true, false); }, nullptr, nullptr},
+      {"take", [](Gioco& g) { shared::set_cell(g.VAR_s, 5, 2, "2"); take_ahead(g, 5, 2, true, false); }, nullptr, nullptr},
       {"asleep", [](Gioco& g) { g.MOVIE_i = 1619; step_idle_and_sleep(g); }, nullptr, nullptr},
       {"level 2", [](Gioco& g) { g.IN_i = 94; step_probes_and_cell(g); }, nullptr, nullptr},
       {"full redraw", [](Gioco& g) { redraw_play_window(g); }, nullptr, nullptr},

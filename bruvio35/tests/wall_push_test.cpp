@@ -31,9 +31,9 @@ TEST_F(WallPush, UpAndDownAreStoppedAtOnceAndTheWallStaysWhole) {
       SCOPED_TRACE(std::string("wall ") + wall + ", key " + p.key);
       new_game();
       walls_board();
-      M.VAR_s[3][2] = " ";  // the start, boxed in
-      for (auto [c, r] : {std::pair{3, 1}, {3, 3}, {2, 2}, {4, 2}}) M.VAR_s[c][r] = wall;
-      M.VAR_s[150][20] = " ";  // the creature, walled in far away
+      put(3, 2, " ");  // the start, boxed in
+      for (auto [c, r] : {std::pair{3, 1}, {3, 3}, {2, 2}, {4, 2}}) put(c, r, wall);
+      put(150, 20, " ");  // the creature, walled in far away
       game().RMOS_i = 150;
       game().CMOS_i = 20;
       game().RALOG_i = 1;  // no items from the generator

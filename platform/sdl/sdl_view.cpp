@@ -75,9 +75,18 @@ void open_video() {
   const bool named = std::getenv("SDL_VIDEODRIVER") != nullptr;
   // Without a display SDL would try every driver it has, some of them with messages of their own.
   if (!named && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) throw NoDisplay();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    if (named) sdl_failure("video");
-    throw NoDisplay();
+  // An X display alone: its own driver, never one of SDL's others in its place (now and then,
+  // on a loaded machine, SDL's own choice ended on its invisible driver).
+  if (!named && std::getenv("WAYLAND_DISPLAY") == nullptr)
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
+  // A display that refuses a connection now and then (seen with Xvfb on a loaded machine) gets
+  // a few more tries before the program gives up.
+  for (int attempt = 1; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0; ++attempt) {
+    if (attempt == 5) {
+      if (named) sdl_failure("video");
+      throw NoDisplay();
+    }
+    SDL_Delay(static_cast<Uint32>(10 << attempt));
   }
   if (!named && invisible_driver(SDL_GetCurrentVideoDriver())) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -95,7 +104,7 @@ void open_video() {
 NoDisplay::NoDisplay()
     : std::runtime_error(std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr
                              ? "no display (DISPLAY is not set)"
-                             : "no display could be opened") {}
+                             : std::string("no display could be opened (") + SDL_GetError() + ")") {}
 
 SdlView::SdlView(const ViewOptions& options) {
   open_video();

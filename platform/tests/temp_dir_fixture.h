@@ -24,9 +24,12 @@ inline std::filesystem::path make_temporary_directory(const std::string& name) {
   return pattern;
 }
 
+// A fixed start of the clock: the games seed their random numbers from it, so a test that ran on
+// the host's time of day would draw other numbers at every run.
 inline Settings headless_settings() {
   Settings settings;
   settings.headless = true;
+  settings.clock_start = "2024-03-01 12:00:00";
   return settings;
 }
 

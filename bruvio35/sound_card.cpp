@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "bruvio35/procedures.h"
-#include "bruvio35/start_menu.h"
 #include "platform/pc.h"
 #include "shared/small_files.h"
 #include "shared/text_screen.h"

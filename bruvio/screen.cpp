@@ -1,55 +1,25 @@
-// The head of every pass (age, key, Esc, sound and screen keys), the two play screens and the
-// redraw of the play window.
-#include <algorithm>
+// The play screens: the overview screen with its gauges and map, its leaving, the redraw of the
+// play window, and the dots of the overview map.
 #include <string>
 
 #include "bruvio/gioco.h"
-#include "bruvio/module.h"
 #include "platform/pc.h"
+#include "shared/play_window.h"
 
 namespace bruvio {
 
-namespace {
-
-const std::string kLower(1, '\xdc');  // ▄
-const std::string kUpper(1, '\xdf');  // ▀
-const std::string kFull(1, '\xdb');   // █
-
-std::string repeated(const std::string& piece, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += piece;
-  return out;
-}
-
-// A frame of three text rows: lower half blocks, a full block each side, upper half blocks.
-void gauge_frame(int row, int column, int width) {
-  print_at(row, column, repeated(kLower, width));
-  print_at(row + 1, column, kFull + std::string(static_cast<std::size_t>(width - 2), ' ') + kFull);
-  print_at(row + 2, column, repeated(kUpper, width));
-}
-
-}  // namespace
-
-void quit_from_play(Gioco& g) {
-  vpc::screen(vpc::Mode::Text);
-  vpc::cls();
-  vpc::color(7, 0);
-  if (g.SOU_i == 0)
-    for (const int hz : {100, 700, 1300, 1900, 2500, 3100, 3700}) vpc::sound(hz, 0.5);
-  if (earlier_build()) vpc::replace_program(kOutsideProgram);
-  vpc::end_program();
-}
-
+// Built at every entry into the overview; edition 3.5 builds its panel once per game, with the
+// points and the alcohol beside the energy and the fill.
 void enter_overview(Gioco& g) {
   vpc::cls();
   vpc::screen(vpc::Mode::Ega640);
   vpc::color(15);
   print_at(2, 53, "Schema globale");
   paste(std::span<const uint16_t>(g.SCHEM_i), 302, 21);
-  gauge_frame(20, 42, 38);
-  gauge_frame(8, 52, 18);
-  gauge_frame(12, 52, 18);
-  gauge_frame(16, 48, 26);
+  shared::half_block_frame(20, 42, 38);
+  shared::half_block_frame(8, 52, 18);
+  shared::half_block_frame(12, 52, 18);
+  shared::half_block_frame(16, 48, 26);
   vpc::color(14);
   print_at(11, 57, "Energia:");
   print_at(15, 55, "Riempimento:");
@@ -65,21 +35,6 @@ void leave_overview(Gioco& g) {
   vpc::screen(vpc::Mode::Ega320);
   g.SCH_i = 0;
   g.CONTR_i = 0;
-}
-
-void step_head(Gioco& g) {
-  g.MAX_i = static_cast<int16_t>(std::min(g.MAX_i + 1, 19400));
-  g.X_s = vpc::inkey();
-  if (g.X_s == "\x1b") quit_from_play(g);
-  if (g.X_s == "e" || g.X_s == "E") g.SOU_i = 1;
-  if (g.X_s == "a" || g.X_s == "A") g.SOU_i = 0;
-  if ((g.X_s == "g" || g.X_s == "G") && g.SCH_i == 1) leave_overview(g);
-  if (g.GE_i == 2) {
-    g.X_s = "s";
-    g.GE_i = 0;
-  }
-  if ((g.X_s == "s" || g.X_s == "S") && g.SCH_i == 0) enter_overview(g);
-  g.R_s = g.X_s.empty() ? std::string() : g.X_s.substr(g.X_s.size() - 1);
 }
 
 void redraw_window(Gioco& g) {
@@ -121,6 +76,11 @@ void redraw_window(Gioco& g) {
   }
   paste(g.DTO2_i, g.J_i, g.K_i);
   g.CONTR_i = 1;
+}
+
+
+void map_dot(const Gioco& g, int column, int row, int colour) {
+  if (g.SCH_i == 1) shared::overview_dot(column, row, colour);
 }
 
 }  // namespace bruvio

@@ -4,6 +4,7 @@
 
 #include "bruvio35/gioco.h"
 #include "platform/pc.h"
+#include "shared/play_window.h"
 #include "platform/picture.h"
 
 namespace bruvio35 {
@@ -53,20 +54,12 @@ const PictureFile kPictureFiles[] = {
 };
 static_assert(std::size(kPictureFiles) == 63);
 
-// Whether the block a buffer holds lies wholly on the screen at (x, y).
-bool wholly_on_screen(const PictureBuffer& picture, int x, int y) {
-  const vpc::BlockFormat format = vpc::BlockFormat::sixteen_colours();
-  const int width = vpc::block_width(picture, format);
-  const int height = vpc::block_height(picture);
-  const int screen_width = vpc::screen_mode() == vpc::Mode::Ega640 ? 640 : 320;
-  return x >= 0 && y >= 0 && x + width <= screen_width && y + height <= 200;
-}
-
 void paste_with(const PictureBuffer& picture, int x, int y, vpc::PutAction action) {
   // The hero's own moves can bring a picture partly above the window (pushed back to K -2):
-  // such a paste is skipped rather than ending the game.
-  if (!wholly_on_screen(picture, x, y)) return;
-  vpc::put_block(x, y, picture, action);
+  // such a paste is skipped rather than ending the game. Every paste of the play is tested
+  // against the width of the mode it is drawn in.
+  const int screen_width = vpc::screen_mode() == vpc::Mode::Ega640 ? 640 : 320;
+  shared::paste_if_on_screen(picture, x, y, action, screen_width);
 }
 
 }  // namespace
