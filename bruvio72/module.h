@@ -45,7 +45,7 @@ struct Module72 {
   std::array<std::string, 9> FILESCHE_s{};  // base names of the boards 1..8
   std::string LIVE_s;                        // slot digit of the board being played
 
-  // ---- play of a board, movement, window drawing ----
+  // ---- play of a board: movement, window drawing, items and needs ----
   int16_t J_i = 0, K_i = 0;    // hero's pixel position in the play window
   int16_t IN_i = 0, HH_i = 0;  // window origin: board column and row before the first shown
   int16_t JJ_i = 0, KK_i = 0;  // hero's cell
@@ -59,7 +59,7 @@ struct Module72 {
   float ZTEST_f = 0;      // outside temperature
   int16_t CONTOG_i = 0;   // items on the board
   int16_t DIARREA_i = 0;  // the creature's diarrhoea
-  int16_t CHIUDI_i = 0;
+  int16_t CHIUDI_i = 0;   // 1 once the cholesterol warning or the next board's unlock came (one flag)
 
   // ---- one-way streets, bombs, teleports ----
   int16_t SBLOCCA_i = 0;  // 1: this pass skips the no-entry check (a reverse key)
@@ -67,12 +67,6 @@ struct Module72 {
   // Where the hero stood when his teleport trip out began: origin row and column, cell
   // column and row, pixel x and y.
   int16_t CHH_i = 0, CIN_i = 0, CJJ_i = 0, CKK_i = 0, CJ_i = 0, CK_i = 0;
-
-  // ---- title screen, board menu, key legend, saved-games menu, high scores ----
-
-  // ---- items, needs, toilet, creature, generator ----
-  // Their module-level variables (ZTEMP_f, ZTEST_f, CONTOG_i, DIARREA_i, CHIUDI_i, PUNTI_i)
-  // stand with the play's above; everything else of theirs lives in one game's locals.
 };
 
 extern Module72 M;

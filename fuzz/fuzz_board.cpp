@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "bruvio72/board.h"
+#include "bruvio72/files/board.h"
 #include "bruvio72/module.h"
 #include "bruvio72/procedures.h"
 #include "fuzz/fuzz_support.h"

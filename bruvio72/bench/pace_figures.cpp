@@ -7,7 +7,7 @@
 #include "bruvio/procedures.h"
 #include "bruvio35/gioco.h"
 #include "bruvio35/procedures.h"
-#include "bruvio72/gioco.h"
+#include "bruvio72/play/gioco.h"
 #include "bruvio72/procedures.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -155,6 +155,52 @@ void open_the_start_row(Board& board) {
 
 const char* const kLegendText = "escludi audio";
 
+// The play of edition 3.5 and of the first edition, as the figures below drive it.
+struct Edition35 {
+  using Game = bruvio35::Gioco;
+  static std::unique_ptr<Game> make(bruvio35::Module35& m) {
+    return std::make_unique<Game>(m.VAR_s, m.XX_f, m.YY_f, m.SCORE_i, m.PUNTI_i, m.UU_i, m.GE_i, m.EXTR_i, m.SOU_i,
+                                  m.SBL_i);
+  }
+  static void set_up(Game& g) { bruvio35::set_up(g); }
+  static bool pass(Game& g) { return bruvio35::pass(g) != bruvio35::Flow::Leave; }
+  static void redraw(Game& g) { bruvio35::redraw_play_window(g); }
+};
+
+struct EditionFirst {
+  using Game = bruvio::Gioco;
+  static std::unique_ptr<Game> make(bruvio::Module1& m) {
+    return std::make_unique<Game>(m.VAR_s, m.XX_f, m.YY_f, m.SCORE_i, m.PUNTI_i, m.UU_i, m.GE_i, m.EXTR_i, m.SOU_i);
+  }
+  static void set_up(Game& g) { bruvio::set_up(g); }
+  static bool pass(Game& g) { return bruvio::pass(g) != bruvio::Flow::Death; }
+  static void redraw(Game& g) { bruvio::redraw_window(g); }
+};
+
+// The older editions' play from the key legend on, measured alike: the board load, the set-up
+// and first pass, the passes, one redraw of the window and the walk to the right.
+template <typename Edition, typename Module>
+void measure_older_play(Bench& bench, PaceFigures& f, Module& m) {
+  m.SOU_i = 1;
+  bench.watch_legend(kLegendText, "");
+  int64_t start = bench.now_ns();
+  shared::LETTURA(m.BASE_s, m.VAR_s, m.XX_f, m.YY_f, m.UU_i);
+  f.board_load_ms = bench.ms_since(start);
+  open_the_start_row(m.VAR_s);
+  const auto g = Edition::make(m);
+  Edition::set_up(*g);
+  Edition::pass(*g);
+  f.legend_ms = bench.legend_ms();
+
+  bench.time_passes(f, [&g] { Edition::pass(*g); });
+  start = bench.now_ns();
+  Edition::redraw(*g);
+  f.redraw_ms = bench.ms_since(start);
+
+  bench.hold_right_arrow(
+      f, [&g] { return Edition::pass(*g); }, [&g] { return std::tuple(g->J_i, g->K_i, g->IN_i, g->HH_i); });
+}
+
 }  // namespace
 
 PaceFigures measure_72(const std::filesystem::path& dir, vpc::Processor processor) {
@@ -181,7 +227,7 @@ PaceFigures measure_72(const std::filesystem::path& dir, vpc::Processor processo
   f.board_load_ms = bench.ms_since(start);
   open_the_start_row(M.VAR_s);
   if (fast) bench.machine().keyboard().type(" ");  // the key the start prompt waits for
-  Gioco g(M.VAR_s, M.AXX_i, M.AYY_i, M.SCORE_i, M.PUNTI_i, M.GE_i);
+  Gioco g(M.AXX_i, M.AYY_i, M.SCORE_i, M.PUNTI_i, M.GE_i);
   set_up(g);
   g.GE_i = 2;
   pass(g);  // builds the play screen and draws the window
@@ -216,25 +262,7 @@ PaceFigures measure_35(const std::filesystem::path& dir, vpc::Processor processo
   bench.machine().keyboard().type("p");  // the level, then the key of the start prompt
   bench.machine().keyboard().type(" ");
   title();
-  m.SOU_i = 1;
-  bench.watch_legend(kLegendText, "");
-  int64_t start = bench.now_ns();
-  shared::LETTURA(m.BASE_s, m.VAR_s, m.XX_f, m.YY_f, m.UU_i);
-  f.board_load_ms = bench.ms_since(start);
-  open_the_start_row(m.VAR_s);
-  bruvio35::Gioco g(m.VAR_s, m.XX_f, m.YY_f, m.SCORE_i, m.PUNTI_i, m.UU_i, m.GE_i, m.EXTR_i, m.SOU_i, m.SBL_i);
-  bruvio35::set_up(g);
-  bruvio35::pass(g);
-  f.legend_ms = bench.legend_ms();
-
-  bench.time_passes(f, [&g] { bruvio35::pass(g); });
-  start = bench.now_ns();
-  bruvio35::redraw_play_window(g);
-  f.redraw_ms = bench.ms_since(start);
-
-  bench.hold_right_arrow(
-      f, [&g] { return bruvio35::pass(g) != bruvio35::Flow::Leave; },
-      [&g] { return std::tuple(g.J_i, g.K_i, g.IN_i, g.HH_i); });
+  measure_older_play<Edition35>(bench, f, m);
   return f;
 }
 
@@ -253,26 +281,7 @@ PaceFigures measure_first(const std::filesystem::path& dir, bool earlier_build) 
   // The level, the play without the overview map, and the later build's closing key.
   for (const char* key : {"p", "s", " "}) bench.machine().keyboard().type(key);
   title();
-  m.SOU_i = 1;
-  bench.watch_legend(kLegendText, "");
-  int64_t start = bench.now_ns();
-  shared::LETTURA(m.BASE_s, m.VAR_s, m.XX_f, m.YY_f, m.UU_i);
-  f.board_load_ms = bench.ms_since(start);
-  open_the_start_row(m.VAR_s);
-  auto g = std::make_unique<bruvio::Gioco>(m.VAR_s, m.XX_f, m.YY_f, m.SCORE_i, m.PUNTI_i, m.UU_i, m.GE_i, m.EXTR_i,
-                                           m.SOU_i);
-  bruvio::set_up(*g);
-  bruvio::pass(*g);
-  f.legend_ms = bench.legend_ms();
-
-  bench.time_passes(f, [&g] { bruvio::pass(*g); });
-  start = bench.now_ns();
-  bruvio::redraw_window(*g);
-  f.redraw_ms = bench.ms_since(start);
-
-  bench.hold_right_arrow(
-      f, [&g] { return bruvio::pass(*g) != bruvio::Flow::Death; },
-      [&g] { return std::tuple(g->J_i, g->K_i, g->IN_i, g->HH_i); });
+  measure_older_play<EditionFirst>(bench, f, m);
   return f;
 }
 

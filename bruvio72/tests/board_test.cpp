@@ -4,11 +4,14 @@
 
 #include <set>
 
-#include "bruvio72/board.h"
-#include "bruvio72/gioco.h"
+#include "bruvio72/files/board.h"
+#include "bruvio72/play/gioco.h"
+#include "bruvio72/tests/play_state.h"
 
 namespace bruvio72 {
 namespace {
+
+using namespace testing;
 
 constexpr int kCells = kBoardColumns * kBoardRows;
 
@@ -159,13 +162,11 @@ TEST(HeroCell, DerivedFromThePixelPosition) {
       {96, -2, 0, 11, 3, 11},  // pushed above the window by a toilet: the row above
   };
   for (const HeroCellCase& c : cases) {
-    M.J_i = c.J;
-    M.K_i = c.K;
-    M.IN_i = c.IN;
-    M.HH_i = c.HH;
+    place_hero(c.J, c.K);
+    set_window_origin(c.IN, c.HH);
     derive_hero_cell();
-    EXPECT_EQ(M.JJ_i, c.JJ) << "J " << c.J;
-    EXPECT_EQ(M.KK_i, c.KK) << "K " << c.K;
+    EXPECT_EQ(hero().JJ, c.JJ) << "J " << c.J;
+    EXPECT_EQ(hero().KK, c.KK) << "K " << c.K;
   }
 }
 

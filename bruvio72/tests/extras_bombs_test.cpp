@@ -4,14 +4,18 @@
 #include <utility>
 #include <vector>
 
-#include "bruvio72/board.h"
-#include "bruvio72/items.h"
+#include "bruvio72/files/board.h"
+#include "bruvio72/play/gioco.h"
+#include "bruvio72/play/items.h"
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/play_helpers.h"
+#include "bruvio72/tests/play_state.h"
 #include "platform/speaker.h"
 
 namespace bruvio72 {
 namespace {
+
+using namespace testing;
 
 using testing::pick;
 using Cells = std::set<std::pair<int, int>>;  // (column, row)
@@ -21,12 +25,10 @@ class Bombs : public testing::NeedsTest {
   void SetUp() override {
     NeedsTest::SetUp();
     floor_board();
-    M.SCHEMI_i = 4;
+    set_board_number(4);
     // The hero at cell (10, 6) of the window that shows columns 8..14, rows 1..11.
-    M.IN_i = 7;
-    M.HH_i = 0;
-    M.J_i = 76;
-    M.K_i = 80;
+    set_window_origin(7, 0);
+    place_hero(76, 80);
     derive_hero_cell();
     Gioco& g = game();
     g.CONTR_i = 1;
@@ -59,7 +61,7 @@ class Bombs : public testing::NeedsTest {
     Cells cells;
     for (int c = 0; c <= kBoardColumns; ++c)
       for (int r = 0; r <= kBoardRows; ++r)
-        if (M.VAR_s[c][r] != "1") cells.insert({c, r});
+        if (cell_at(c, r) != "1") cells.insert({c, r});
     return cells;
   }
   static void wall_board() {
@@ -76,12 +78,15 @@ class Bombs : public testing::NeedsTest {
 
 TEST_F(Bombs, APickedUpBombIsCarried) {
   Gioco& g = game();
-  M.VAR_s[11][6] = "<";
+  put_cell(11, 6, "<");
   g.BOMBA_i = 2;
   g.PUNTI_i = 0;
-  take_test(g, 1, 0, true, -16, 14);
+  place_hero(96, 80);  // squarely in cell (10, 6), the bomb beside him on his right
+  derive_hero_cell();
+  draw_window();
+  move("M");
   step_effects(g);
-  EXPECT_EQ(M.VAR_s[11][6], " ");
+  EXPECT_EQ(cell_at(11, 6), " ");
   EXPECT_EQ(g.BOMBA_i, 3);
   EXPECT_EQ(g.PUNTI_i, 70);
 }
@@ -119,7 +124,7 @@ TEST_F(Bombs, TheBlastsRaggedBlockClippedToTheInnerCells) {
     draws_.assign(draws.begin(), draws.end());
     SCOPPIO(g.POSIXB_i, g.POSIYB_i, g.CMOS_i, g.RMOS_i, g.MORMOST_i, g.VC_i, M.SOU_i);
     EXPECT_EQ(burnt(), c.cells) << c.name;
-    for (const auto& [column, row] : c.cells) EXPECT_EQ(M.VAR_s[column][row], "H") << c.name;
+    for (const auto& [column, row] : c.cells) EXPECT_EQ(cell_at(column, row), "H") << c.name;
     EXPECT_TRUE(draws_.empty()) << c.name << ": every cell of the block draws, burnt or not";
     EXPECT_EQ(unscripted_, 0) << c.name;
     EXPECT_EQ(g.MORMOST_i, 0) << c.name;
@@ -129,7 +134,7 @@ TEST_F(Bombs, TheBlastsRaggedBlockClippedToTheInnerCells) {
 
 TEST_F(Bombs, EachBurntCellSoundsARandomRumble) {
   Gioco& g = game();
-  M.SOU_i = 0;
+  set_sound_off(false);
   g.POSIXB_i = 1;  // the first column lies on the border: drawn, not burnt, silent
   g.POSIYB_i = 4;
   for (int cell = 0; cell < 30; ++cell) {
@@ -180,7 +185,7 @@ TEST_F(Bombs, ThrownInEachDirection) {
     // Fire shown in the window is floor now; fire beyond it waits to be drawn.
     for (const auto& [column, row] : block(c.column, c.row, 6, 5)) {
       const bool shown = column >= 8 && column <= 14 && row >= 1 && row <= 11;
-      EXPECT_EQ(M.VAR_s[column][row], shown ? " " : "H") << label << " cell " << column << "," << row;
+      EXPECT_EQ(cell_at(column, row), shown ? " " : "H") << label << " cell " << column << "," << row;
     }
     EXPECT_EQ(burnt(), block(c.column, c.row, 6, 5)) << label;
   }
@@ -197,7 +202,7 @@ TEST_F(Bombs, NoThrow) {
     g.X_s = c.X;
     g.CR_s = "M";
     g.BOMBA_i = c.BOMBA_i;
-    M.SCHEMI_i = c.SCHEMI_i;
+    set_board_number(c.SCHEMI_i);
     step_bomb_throw(g);
     EXPECT_EQ(g.BOMBA_i, c.BOMBA_i) << "key '" << c.X << "' board " << c.SCHEMI_i;
     EXPECT_EQ(burnt(), Cells{}) << "key '" << c.X << "' board " << c.SCHEMI_i;
@@ -238,7 +243,7 @@ TEST_F(Bombs, TheCreatureKilledByTheBlast) {
     for (float d : {pick(100, 1, 196), pick(20, 1, 32), pick(c.new_kind, 1, 2)}) draws_.push_back(d);
     step_bomb_throw(g);
     const std::string label = std::string("kind ") + std::to_string(c.VC_i);
-    EXPECT_EQ(M.VAR_s[16][7], c.item) << label;
+    EXPECT_EQ(cell_at(16, 7), c.item) << label;
     EXPECT_EQ(g.MORMOST_i, 0) << label;
     EXPECT_EQ(g.PUNTI_i, c.PUNTI) << label;
     EXPECT_EQ(g.NN_i, 0) << label;

@@ -1,21 +1,22 @@
 // One-way and no-entry streets: which keys a sign cancels, backing out of a no-entry street,
 // and the rule lifted for 20 redraws.
-#include "bruvio72/items.h"
+#include "bruvio72/play/gioco.h"
+#include "bruvio72/play/items.h"
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/play_helpers.h"
+#include "bruvio72/tests/play_state.h"
 #include "platform/keyboard.h"
 
 namespace bruvio72 {
 namespace {
 
+using namespace testing;
+
 class OneWay : public testing::NeedsTest {
  protected:
   void SetUp() override {
     NeedsTest::SetUp();
-    floor_board();
-    M.J_i = 96;
-    M.K_i = 16;
-    derive_hero_cell();  // cell (3, 2)
+    hero_on_open_floor();
   }
 };
 
@@ -23,10 +24,10 @@ enum class Side { Above, Right, Below, Left };
 
 void place_sign(Side side, const char* sign) {
   switch (side) {
-    case Side::Above: M.VAR_s[3][1] = sign; break;
-    case Side::Right: M.VAR_s[4][2] = sign; break;
-    case Side::Below: M.VAR_s[3][3] = sign; break;
-    case Side::Left: M.VAR_s[2][2] = sign; break;
+    case Side::Above: put_cell(3, 1, sign); break;
+    case Side::Right: put_cell(4, 2, sign); break;
+    case Side::Below: put_cell(3, 3, sign); break;
+    case Side::Left: put_cell(2, 2, sign); break;
   }
 }
 
@@ -73,7 +74,7 @@ TEST_F(OneWay, SignsCancelTheKeysTheyForbid) {
     Gioco& g = game();
     floor_board();
     place_sign(c.side, c.sign);
-    M.MULTA_i = c.MULTA_i;
+    set_one_way_rule(c.MULTA_i);
     M.COR_s = c.COR_before;
     g.R_s = c.key;
     step_one_way(g);
@@ -88,7 +89,7 @@ TEST_F(OneWay, SignsCancelTheKeysTheyForbid) {
 TEST_F(OneWay, BackingOutOfANoEntryStreet) {
   Gioco& g = game();
   place_sign(Side::Above, "L");
-  M.MULTA_i = 2;
+  set_one_way_rule(2);
   M.COR_s = "";
   struct Step {
     const char* key;
@@ -110,30 +111,25 @@ TEST_F(OneWay, TheLiftEndsAtTheTwentiethRedraw) {
     int redraws_left;   // redraws until the rule is back
   };
   for (const Case& c : {Case{0, 20}, Case{15, 5}, Case{19, 1}}) {
-    Gioco& g = game();
-    M.MULTA_i = 1;
-    M.CONTAMU_i = c.CONTAMU_i;
+    set_one_way_rule(1);
+    set_lifted_redraws(c.CONTAMU_i);
     for (int n = 1; n < c.redraws_left; ++n) {
-      VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i,
-                 g.VVV_s, g.IMM_i, g.DOPPIO_i);
+      draw_window();
     }
-    EXPECT_EQ(M.MULTA_i, 1) << "from " << c.CONTAMU_i;
-    EXPECT_EQ(M.CONTAMU_i, 19) << "from " << c.CONTAMU_i;
-    VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i,
-               g.VVV_s, g.IMM_i, g.DOPPIO_i);
-    EXPECT_EQ(M.MULTA_i, 0) << "from " << c.CONTAMU_i;
-    EXPECT_EQ(M.CONTAMU_i, 0) << "from " << c.CONTAMU_i;
+    EXPECT_EQ(one_way_rule(), 1) << "from " << c.CONTAMU_i;
+    EXPECT_EQ(lifted_redraws(), 19) << "from " << c.CONTAMU_i;
+    draw_window();
+    EXPECT_EQ(one_way_rule(), 0) << "from " << c.CONTAMU_i;
+    EXPECT_EQ(lifted_redraws(), 0) << "from " << c.CONTAMU_i;
     // The re-enabling message is shown and taken away again.
     EXPECT_EQ(text_at(24, 8, 71), std::string(71, ' ')) << "from " << c.CONTAMU_i;
   }
   // The no-entry rule is not counted.
-  Gioco& g = game();
-  M.MULTA_i = 2;
-  M.CONTAMU_i = 19;
-  VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i,
-             g.VVV_s, g.IMM_i, g.DOPPIO_i);
-  EXPECT_EQ(M.MULTA_i, 2);
-  EXPECT_EQ(M.CONTAMU_i, 19);
+  set_one_way_rule(2);
+  set_lifted_redraws(19);
+  draw_window();
+  EXPECT_EQ(one_way_rule(), 2);
+  EXPECT_EQ(lifted_redraws(), 19);
 }
 
 TEST_F(OneWay, TheMagicWineRestoresTheRule) {
@@ -145,13 +141,13 @@ TEST_F(OneWay, TheMagicWineRestoresTheRule) {
   for (const Case& c : {Case{1, 1, 0}, Case{2, 1, 0}, Case{2, 0, 0}, Case{1, 0, 1}}) {
     Gioco& g = game();
     g.IMM_i = 0;
-    M.MULTA_i = c.MULTA_i;
-    M.CONTAMU_i = 7;
-    M.OGINV_i = c.OGINV_i;
+    set_one_way_rule(c.MULTA_i);
+    set_lifted_redraws(7);
+    set_items_hidden(c.OGINV_i);
     g.VVV_s = "4";
     step_effects(g);
-    EXPECT_EQ(M.MULTA_i, c.MULTA_after) << "rule " << c.MULTA_i << " hidden " << c.OGINV_i;
-    EXPECT_EQ(M.CONTAMU_i, c.MULTA_after == 0 ? 0 : 7) << "rule " << c.MULTA_i << " hidden " << c.OGINV_i;
+    EXPECT_EQ(one_way_rule(), c.MULTA_after) << "rule " << c.MULTA_i << " hidden " << c.OGINV_i;
+    EXPECT_EQ(lifted_redraws(), c.MULTA_after == 0 ? 0 : 7) << "rule " << c.MULTA_i << " hidden " << c.OGINV_i;
   }
 }
 
@@ -166,24 +162,24 @@ TEST_F(OneWay, ARefusedKeyEndsThePassBeforeTheMove) {
   g.GE_i = 2;
   g.RMOS_i = 100;  // the creature far away, the generator still
   g.CMOS_i = 20;
-  M.CONTOG_i = 2000;
+  set_items_on_board(2000);
   ASSERT_EQ(pass(g), Flow::Go);  // the screen and the window
-  M.VAR_s[3][1] = "D";           // only right, above the hero at (3, 2)
+  put_cell(3, 1, "D");           // only right, above the hero at (3, 2)
   struct Case {
     int16_t MULTA_i;
     bool moves;
   };
   for (const Case& c : {Case{0, false}, Case{2, false}, Case{1, true}}) {
-    M.MULTA_i = c.MULTA_i;
+    set_one_way_rule(c.MULTA_i);
     M.COR_s = "";
-    M.CONTAMU_i = 0;
+    set_lifted_redraws(0);
     g.MOVIE_i = 40;
-    const int16_t J = M.J_i;
+    const int16_t J = hero().J;
     vpc::Machine::current().keyboard().type(std::string("\0K", 2));
     const Flow flow = pass(g);
     const std::string label = "rule " + std::to_string(c.MULTA_i);
     EXPECT_EQ(flow, c.moves ? Flow::Go : Flow::EndPass) << label;
-    EXPECT_EQ(M.J_i, c.moves ? J - 2 : J) << label;
+    EXPECT_EQ(hero().J, c.moves ? J - 2 : J) << label;
     EXPECT_EQ(g.MOVIE_i, c.moves ? 0 : 41) << label;  // the idle counter runs on
   }
 }

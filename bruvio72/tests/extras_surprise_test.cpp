@@ -1,12 +1,16 @@
 // The surprise box: each outcome's points, effect and words, and the outcomes drawn again.
-#include "bruvio72/items.h"
+#include "bruvio72/play/gioco.h"
+#include "bruvio72/play/items.h"
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/play_helpers.h"
+#include "bruvio72/tests/play_state.h"
 #include "platform/cp437.h"
 #include "platform/speaker.h"
 
 namespace bruvio72 {
 namespace {
+
+using namespace testing;
 
 using testing::pick;
 
@@ -14,11 +18,8 @@ class Surprise : public testing::NeedsTest {
  protected:
   void SetUp() override {
     NeedsTest::SetUp();
-    floor_board();
-    M.J_i = 96;
-    M.K_i = 16;
-    derive_hero_cell();
-    M.SCHEMI_i = 4;
+    hero_on_open_floor();
+    set_board_number(4);
     Gioco& g = game();
     g.CONTR_i = 1;
     g.CORPO2_s = "Mostro";
@@ -55,26 +56,26 @@ TEST_F(Surprise, EachOutcome) {
       {"whiskey, full stomach", 1, {pick(1, 1, 3)}, none, 160, 12, "  Whiskey", "'", 0,
        [](const Gioco& g) {
          EXPECT_EQ(g.ALCO_i, 5);
-         EXPECT_FLOAT_EQ(M.ZTEST_f, 21.0f);
+         EXPECT_FLOAT_EQ(outside_temperature(), 21.0f);
        }},
       {"beer, empty stomach", 1, {pick(2, 1, 3)}, [](Gioco& g) { g.MANG_i = 0; }, 40, 22,
        " - fa male bere a digiuno!!", "'", 0,
        [](const Gioco& g) {
          EXPECT_EQ(g.ALCO_i, 4);
-         EXPECT_FLOAT_EQ(M.ZTEST_f, 20.5f);
+         EXPECT_FLOAT_EQ(outside_temperature(), 20.5f);
        }},
       {"whiskey, empty stomach", 1, {pick(1, 1, 3)}, [](Gioco& g) { g.MANG_i = 0; }, 40, 12,
        "  Whiskey", "'", 0, [](const Gioco& g) { EXPECT_EQ(g.ALCO_i, 8); }},
       {"wine, full stomach", 1, {pick(3, 1, 3)}, none, 160, 12, "  Vino ", "'", 0,
        [](const Gioco& g) {
          EXPECT_EQ(g.ALCO_i, 4);
-         EXPECT_FLOAT_EQ(M.ZTEST_f, 20.6f);
+         EXPECT_FLOAT_EQ(outside_temperature(), 20.6f);
        }},
       {"detox", 2, {}, none, 160, 11, "   Disintossicante ", "'", 0,
        [](const Gioco& g) {
          EXPECT_EQ(g.ALCO_i, 0);
          EXPECT_EQ(text_at(15, 73, 3), "0% ");
-         EXPECT_FLOAT_EQ(M.ZTEMP_f, 36.6f);
+         EXPECT_FLOAT_EQ(body_temperature(), 36.6f);
        }},
       {"detox with no alcohol cures the sick", 2, {}, [](Gioco& g) {
          g.ALCO_i = 0;
@@ -82,16 +83,16 @@ TEST_F(Surprise, EachOutcome) {
        }, 160, 30, "- Bruvio guarito da tutto!!", "'", 0,
        [](const Gioco& g) {
          EXPECT_EQ(g.AMMA_i, 0);
-         EXPECT_FLOAT_EQ(M.ZTEMP_f, 36.4f);
+         EXPECT_FLOAT_EQ(body_temperature(), 36.4f);
        }},
       {"detox cures the feverish", 2, {}, [](Gioco&) { M.ZTEMP_f = 37.1f; }, 160, 30,
-       "- Bruvio guarito da tutto!!", "'", 0, [](const Gioco&) { EXPECT_FLOAT_EQ(M.ZTEMP_f, 36.4f); }},
+       "- Bruvio guarito da tutto!!", "'", 0, [](const Gioco&) { EXPECT_FLOAT_EQ(body_temperature(), 36.4f); }},
       {"diarrhoea", 3, {}, none, 40, 12, " Il Mostro ha la diarrea, mangia riso e gli passerá!!!",
-       "'", 17, [](const Gioco&) { EXPECT_EQ(M.DIARREA_i, 45); }},
+       "'", 17, [](const Gioco&) { EXPECT_EQ(diarrhoea(), 45); }},
       {"hidden items", 4, {}, none, 50, 12, " Oggetti invisibili sino alla prossima immunizzazione!!!",
        "", 0,
        [](const Gioco& g) {
-         EXPECT_EQ(M.OGINV_i, 1);
+         EXPECT_EQ(items_hidden(), 1);
          EXPECT_EQ(g.CONTR_i, 1);  // redrawn with the hero
        }},
       {"energy drink", 5, {}, none, 160, 12, " Gingseng (bevanda molto energetica!!!)", "'", 0,
@@ -125,26 +126,26 @@ TEST_F(Surprise, EachOutcome) {
       {"one-way streets lifted", 9, {}, none, 150, 11, " Puoi passare dai sensi unici per 20 quadri!!",
        "", 0,
        [](const Gioco&) {
-         EXPECT_EQ(M.MULTA_i, 1);
-         EXPECT_EQ(M.CONTAMU_i, 1);  // its own redraw is the first
+         EXPECT_EQ(one_way_rule(), 1);
+         EXPECT_EQ(lifted_redraws(), 1);  // its own redraw is the first
        }},
       {"no-entry streets", 10, {}, none, 50, 11,
        " I sensi unici diventano sensi vietati!! (immunizzati di nuovo!)", "", 0,
        [](const Gioco&) {
-         EXPECT_EQ(M.MULTA_i, 2);
-         EXPECT_EQ(M.CONTAMU_i, 0);
+         EXPECT_EQ(one_way_rule(), 2);
+         EXPECT_EQ(lifted_redraws(), 0);
        }},
       {"excrement cleaned", 11, {}, none, 200, 11, " Pulizia totale da tutti gli escrementi!!!", "'",
        0,
        [](const Gioco&) {
-         EXPECT_EQ(M.VAR_s[50][10], " ");
-         EXPECT_EQ(M.VAR_s[51][10], " ");
-         EXPECT_EQ(M.VAR_s[52][10], "2");
+         EXPECT_EQ(cell_at(50, 10), " ");
+         EXPECT_EQ(cell_at(51, 10), " ");
+         EXPECT_EQ(cell_at(52, 10), "2");
        }},
       {"items removed", 12, {}, none, 150, 11, " Oggetti eliminati, tranne bagno, frutta", "'", 0,
        [](const Gioco&) {
-         for (int c = 60; c <= 75; ++c) EXPECT_EQ(M.VAR_s[c][12], " ") << "column " << c;
-         EXPECT_EQ(M.VAR_s[52][10], " ");
+         for (int c = 60; c <= 75; ++c) EXPECT_EQ(cell_at(c, 12), " ") << "column " << c;
+         EXPECT_EQ(cell_at(52, 10), " ");
          for (const char* kept : {"6", "5", ":", ";", "/", "&", "8", "9", "T"}) {
            int16_t count = 0;
            CONTAOG(kept, count);
@@ -165,20 +166,20 @@ TEST_F(Surprise, EachOutcome) {
     g.ASTRIN_i = 0;
     g.INVISI_i = 0;
     g.NN_i = 17;
-    M.ZTEMP_f = 36.6f;
-    M.ZTEST_f = 20.0f;
-    M.OGINV_i = 0;
-    M.MULTA_i = 0;
-    M.CONTAMU_i = 0;
-    M.DIARREA_i = 0;
+    set_body_temperature(36.6f);
+    set_outside_temperature(20.0f);
+    set_items_hidden(0);
+    set_one_way_rule(0);
+    set_lifted_redraws(0);
+    set_diarrhoea(0);
     floor_board();
-    M.VAR_s[50][10] = "/";
-    M.VAR_s[51][10] = "&";
-    M.VAR_s[52][10] = "2";
+    put_cell(50, 10, "/");
+    put_cell(51, 10, "&");
+    put_cell(52, 10, "2");
     for (std::size_t n = 0; n < removable.size(); ++n)
-      M.VAR_s[60 + static_cast<int>(n)][12] = std::string(1, removable[n]);
+      put_cell(60 + static_cast<int>(n), 12, std::string(1, removable[n]));
     const char* kept[] = {"6", "5", ":", ";", "8", "9", "T"};
-    for (int n = 0; n < 7; ++n) M.VAR_s[80 + n][12] = kept[n];
+    for (int n = 0; n < 7; ++n) put_cell(80 + n, 12, kept[n]);
     vpc::cls();
     c.prepare(g);
     open_box(c.outcome, c.draws);
@@ -208,9 +209,9 @@ TEST_F(Surprise, OutcomesThatCannotComeAreDrawnAgain) {
   };
   for (const RedrawCase& c : cases) {
     Gioco& g = game();
-    M.MULTA_i = c.MULTA_i;
-    M.DIARREA_i = c.DIARREA_i;
-    M.OGINV_i = 0;
+    set_one_way_rule(c.MULTA_i);
+    set_diarrhoea(c.DIARREA_i);
+    set_items_hidden(0);
     draws_.assign({pick(60, 10, 209)});
     for (int n : c.outcomes) draws_.push_back(pick(n, 1, 12));
     g.VVV_s = "'";
@@ -230,8 +231,8 @@ TEST_F(Surprise, OnlyTheHiddenItemsSweepIsHeardWithTheSoundOff) {
   };
   // 500 Hz down to 440 in steps of 10: seven pairs.
   for (const Case& c : {Case{4, 14}, Case{5, 0}, Case{7, 0}, Case{9, 0}}) {
-    M.OGINV_i = 0;
-    M.MULTA_i = 0;
+    set_items_hidden(0);
+    set_one_way_rule(0);
     const std::size_t before = timeline.size();
     open_box(c.outcome);
     EXPECT_EQ(timeline.size() - before, c.tones) << "outcome " << c.outcome;

@@ -1,13 +1,17 @@
 // Teleports: the trip out to each board's destination, the return, the states and the
 // doubled points, the fixed teleport refused while items are hidden.
-#include "bruvio72/board.h"
-#include "bruvio72/items.h"
+#include "bruvio72/extras/teleport.h"
+#include "bruvio72/files/board.h"
+#include "bruvio72/play/gioco.h"
+#include "bruvio72/play/items.h"
 #include "bruvio72/procedures.h"
-#include "bruvio72/teleport.h"
 #include "bruvio72/tests/play_helpers.h"
+#include "bruvio72/tests/play_state.h"
 
 namespace bruvio72 {
 namespace {
+
+using namespace testing;
 
 class Teleport : public testing::NeedsTest {
  protected:
@@ -15,18 +19,16 @@ class Teleport : public testing::NeedsTest {
     NeedsTest::SetUp();
     floor_board();
     go_home();
-    M.SCHEMI_i = 5;
+    set_board_number(5);
     Gioco& g = game();
     g.CONTR_i = 1;
     g.PUNTI_i = 100;
-    M.CONTOG_i = 10;
+    set_items_on_board(10);
   }
   // The hero at cell (3, 2) of the first page.
   static void go_home() {
-    M.HH_i = 0;
-    M.IN_i = 0;
-    M.J_i = 96;
-    M.K_i = 16;
+    set_window_origin(0, 0);
+    place_hero(96, 16);
     derive_hero_cell();
   }
   // The effect stage of a pass that took `code`, with the points draw 60.
@@ -34,10 +36,6 @@ class Teleport : public testing::NeedsTest {
     game().VVV_s = code;
     draws_.assign({testing::pick(60, 10, 209)});
     return step_effects(game());
-  }
-  static void redraw(Gioco& g) {
-    VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i,
-               g.VVV_s, g.IMM_i, g.DOPPIO_i);
   }
 };
 
@@ -59,27 +57,27 @@ TEST_F(Teleport, TripOutToEachBoardsDestination) {
     go_home();
     g.PUNTI_i = 100;
     g.TELETR_i = g.RITORNO_i = 0;
-    M.CONTOG_i = 10;
-    M.SCHEMI_i = c.board;
+    set_items_on_board(10);
+    set_board_number(c.board);
     floor_board();
-    M.VAR_s[c.JJ][c.KK] = "1";  // the landing cell is cleared
+    put_cell(c.JJ, c.KK, "1");  // the landing cell is cleared
     vpc::cls();
     const std::string label = "board " + std::to_string(c.board);
     EXPECT_EQ(take("t"), Flow::Go) << label;
-    EXPECT_EQ(M.HH_i, c.HH) << label;
-    EXPECT_EQ(M.IN_i, c.IN) << label;
-    EXPECT_EQ(M.JJ_i, c.JJ) << label;
-    EXPECT_EQ(M.KK_i, c.KK) << label;
-    EXPECT_EQ(M.J_i, c.J) << label;
-    EXPECT_EQ(M.K_i, c.K) << label;
-    EXPECT_EQ(M.VAR_s[c.JJ][c.KK], " ") << label;
+    EXPECT_EQ(hero().HH, c.HH) << label;
+    EXPECT_EQ(hero().IN, c.IN) << label;
+    EXPECT_EQ(hero().JJ, c.JJ) << label;
+    EXPECT_EQ(hero().KK, c.KK) << label;
+    EXPECT_EQ(hero().J, c.J) << label;
+    EXPECT_EQ(hero().K, c.K) << label;
+    EXPECT_EQ(cell_at(c.JJ, c.KK), " ") << label;
     // The hero's picture lies on the named cell, inside the window on the paging grid.
     derive_hero_cell();
-    EXPECT_EQ(M.JJ_i, c.JJ) << label;
-    EXPECT_EQ(M.KK_i, c.KK) << label;
+    EXPECT_EQ(hero().JJ, c.JJ) << label;
+    EXPECT_EQ(hero().KK, c.KK) << label;
     EXPECT_EQ(c.HH % 11, 0) << label;
     EXPECT_EQ(c.IN % 7, 0) << label;
-    EXPECT_EQ(M.CONTOG_i, 9) << label;
+    EXPECT_EQ(items_on_board(), 9) << label;
     EXPECT_EQ(g.PUNTI_i, 150) << label;
     EXPECT_EQ(g.TELETR_i, 2) << label;  // moved on by the trip's redraw
     EXPECT_EQ(g.RITORNO_i, 1) << label;
@@ -111,24 +109,24 @@ TEST_F(Teleport, TheReturnTrip) {
     g.PUNTI_i = 100;
     g.TELETR_i = g.RITORNO_i = 0;
     take("t");
-    for (int n = 0; n < c.redraws_away; ++n) redraw(g);
+    for (int n = 0; n < c.redraws_away; ++n) draw_window();
     vpc::cls();
     const int16_t before = g.PUNTI_i;
     const std::string label = std::string("'") + c.code + "' after " + std::to_string(c.redraws_away);
     EXPECT_EQ(take(c.code), Flow::EndPass) << label;  // nothing more of the pass runs
     EXPECT_EQ(g.PUNTI_i - before, c.points) << label;
-    EXPECT_EQ(M.JJ_i, 3) << label;
-    EXPECT_EQ(M.KK_i, 2) << label;
-    EXPECT_EQ(M.J_i, 96) << label;
-    EXPECT_EQ(M.K_i, 16) << label;
-    EXPECT_EQ(M.HH_i, 0) << label;
-    EXPECT_EQ(M.IN_i, 0) << label;
+    EXPECT_EQ(hero().JJ, 3) << label;
+    EXPECT_EQ(hero().KK, 2) << label;
+    EXPECT_EQ(hero().J, 96) << label;
+    EXPECT_EQ(hero().K, 16) << label;
+    EXPECT_EQ(hero().HH, 0) << label;
+    EXPECT_EQ(hero().IN, 0) << label;
     EXPECT_EQ(g.TELETR_i, 0) << label;
     EXPECT_EQ(g.RITORNO_i, 0) << label;
     EXPECT_EQ(g.VVV_s, "") << label;
     const std::string words = " Teletrasporto (ritorno) alle coordinate: 3 - 2 (Punti x 1)";
     EXPECT_EQ(text_at(24, 11, static_cast<int>(words.size())), words) << label;
-    redraw(g);
+    draw_window();
     EXPECT_EQ(g.DOPPIO_i, 1) << label;
   }
 }
@@ -136,7 +134,7 @@ TEST_F(Teleport, TheReturnTrip) {
 TEST_F(Teleport, AwayTheOtherItemsCountDouble) {
   Gioco& g = game();
   take("t");
-  redraw(g);
+  draw_window();
   EXPECT_EQ(g.DOPPIO_i, 2);
   g.PUNTI_i = 0;
   take("5");  // fruit: 30
@@ -145,14 +143,14 @@ TEST_F(Teleport, AwayTheOtherItemsCountDouble) {
 
 TEST_F(Teleport, OnBoardsOneToThreeOnlyThePoints) {
   Gioco& g = game();
-  M.SCHEMI_i = 3;
+  set_board_number(3);
   EXPECT_EQ(take("T"), Flow::Go);
   EXPECT_EQ(g.PUNTI_i, 150);
-  EXPECT_EQ(M.JJ_i, 3);
+  EXPECT_EQ(hero().JJ, 3);
   EXPECT_EQ(g.TELETR_i, 0);
   EXPECT_EQ(g.RITORNO_i, 0);
   EXPECT_EQ(g.VVV_s, "t");  // counted as an item by the needs stage
-  EXPECT_EQ(M.CONTOG_i, 10);
+  EXPECT_EQ(items_on_board(), 10);
 }
 
 TEST_F(Teleport, RefusedWhileItemsAreHidden) {
@@ -163,13 +161,13 @@ TEST_F(Teleport, RefusedWhileItemsAreHidden) {
   for (const Case& c : {Case{"T", "Teletrasporto Inattivo quando gli oggetti sono invisibili!!!"},
                         Case{"t", ""}}) {
     Gioco& g = game();
-    M.OGINV_i = 1;
+    set_items_hidden(1);
     g.NN_i = 9;
     vpc::cls();
     g.VVV_s = c.code;
     EXPECT_EQ(step_effects(g), Flow::Go) << c.code;
     EXPECT_EQ(g.PUNTI_i, 100) << c.code;
-    EXPECT_EQ(M.JJ_i, 3) << c.code;
+    EXPECT_EQ(hero().JJ, 3) << c.code;
     EXPECT_EQ(g.TELETR_i, 0) << c.code;
     const std::string words = c.words;
     if (!words.empty()) {
@@ -203,17 +201,16 @@ TEST_F(Teleport, TouchedOnTheWay) {
     Gioco& g = game();
     floor_board();
     M.HH_i = c.HH_i;
-    M.K_i = c.K_i;
-    M.J_i = 96;
+    place_hero(96, c.K_i);
     derive_hero_cell();
-    M.VAR_s[c.column][c.row] = c.code;
+    put_cell(c.column, c.row, c.code);
     g.VVV_s.clear();
     g.R_s = c.move;
     set_probe(g.GIG8_i, true);   // the right move's touch probe set
     set_probe(g.GIG10_i, true);  // the upward move's
     ASSERT_NO_THROW(step_move(g)) << c.code << " " << c.move;
     EXPECT_EQ(g.VVV_s, c.code) << c.code << " " << c.move;
-    EXPECT_EQ(M.VAR_s[c.column][c.row], c.left) << c.code << " " << c.move;
+    EXPECT_EQ(cell_at(c.column, c.row), c.left) << c.code << " " << c.move;
   }
 }
 

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "bruvio72/front_rules.h"
+#include "bruvio72/front/rules.h"
 #include "platform/cp437.h"
 
 namespace bruvio72 {

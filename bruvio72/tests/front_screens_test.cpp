@@ -2,11 +2,14 @@
 // prompt on a headless machine.
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/front_fixture.h"
+#include "bruvio72/tests/play_state.h"
 #include "platform/cp437.h"
 #include "shared/small_files.h"
 
 namespace bruvio72::testing {
 namespace {
+
+using namespace testing;
 
 const std::string kEsc = "\x1b", kEnter = "\r", kUp{'\0', 'H'}, kDown{'\0', 'P'};
 
@@ -19,7 +22,7 @@ class TitleScreen : public FrontScreens {
   // Runs the title screen with RESE_i 1 (no credits page) until it returns, ends the
   // program, or the script runs out.
   static bool run_title() {
-    M.RESE_i = 1;
+    set_replay_flag(1);
     return ends_program([] { PRESENTA(M.BRUVIO_s, M.GE_i); });
   }
 };
@@ -48,7 +51,7 @@ TEST_F(TitleScreen, SavedGamesKeyIsGreyAndIgnoredWithoutASavedGame) {
   EXPECT_EQ(screen().char_at(23, 46), 'P');
   EXPECT_EQ(screen().foreground_at(23, 46), 8);
   EXPECT_EQ(screen().foreground_at(23, 48), 8);  // "Partite Salvate" grey too
-  EXPECT_EQ(M.SALVATA_i, 0);
+  EXPECT_EQ(saved_game_chosen(), 0);
   EXPECT_FALSE(exists("schemi.tip"));
 }
 
@@ -76,8 +79,8 @@ TEST_F(TitleScreen, BoardMenuWithThreeUnlocked) {
     put_file("schemi.tip", "\" " + std::to_string(c.selected) + "\",\" 3\",1\r\n");
     start_machine("2024-03-10 12:00:00", std::string("key ") + c.keys + "\nwait 4000\nkey Enter\nwait 2000\n");
     ASSERT_FALSE(run_title()) << c.keys;
-    EXPECT_EQ(M.SCHEMI_i, c.chosen) << c.selected << " " << c.keys;
-    EXPECT_EQ(M.SALVATA_i, 0);
+    EXPECT_EQ(board_number(), c.chosen) << c.selected << " " << c.keys;
+    EXPECT_EQ(saved_game_chosen(), 0);
     EXPECT_EQ(M.GE_i, 2);
     EXPECT_EQ(file_bytes("schemi.tip"), "\" " + std::to_string(c.chosen) + "\",\" 3\",1\r\n");
   }
@@ -102,7 +105,7 @@ TEST_F(TitleScreen, EscEndsTheProgramWithTheReplayFileReset) {
 
 TEST_F(TitleScreen, CreditsPageFirstWhenReplayFlagIsZero) {
   start_machine("2024-03-10 12:00:00", "wait 2000\n");
-  M.RESE_i = 0;
+  set_replay_flag(0);
   ASSERT_TRUE(ends_program([] { PRESENTA(M.BRUVIO_s, M.GE_i); }));
   EXPECT_EQ(screen().mode(), vpc::Mode::Vga320);
   EXPECT_EQ(row_text(4).substr(13), "- BRUVIO 7.2 -");
@@ -118,9 +121,9 @@ TEST_F(TitleScreen, EscInTheSavedGamesMenuShowsAFreshTitleScreen) {
   script += "wait 1000\nkey Enter\nwait 1000\n";
   start_machine("2024-03-10 12:00:00", script);
   ASSERT_FALSE(run_title());
-  EXPECT_EQ(M.SALVATA_i, 0);
-  EXPECT_EQ(M.RESE_i, 1);
-  EXPECT_EQ(M.SCHEMI_i, 4);
+  EXPECT_EQ(saved_game_chosen(), 0);
+  EXPECT_EQ(replay_flag(), 1);
+  EXPECT_EQ(board_number(), 4);
   EXPECT_EQ(row_text(2).substr(35), "Schema 4");  // the key legend followed
 }
 
@@ -130,8 +133,8 @@ class SavedGamesMenu : public FrontScreens {
     FrontScreens::SetUp();
     make_front_pictures();
     make_saved_slot(5);
-    M.TIMAS_i = 1;
-    M.SALVATA_i = 1;
+    set_frame_theme(1);
+    set_saved_game_chosen(1);
   }
 };
 
@@ -144,7 +147,7 @@ TEST_F(SavedGamesMenu, PointerStopsAtSlotsOneAndEight) {
   const Case cases[] = {{1, "Up", 8}, {8, "Down", 162}, {4, "Down", 96}, {4, "Up", 52}};
   for (const auto& c : cases) {
     start_machine("2024-03-10 12:00:00", std::string("key ") + c.key + "\nwait 2000\n");
-    M.SCHEMI_i = c.start;
+    set_board_number(c.start);
     ASSERT_TRUE(ends_program(PARTITE));
     EXPECT_EQ(screen().point(471, c.pointer_y + 1), kPointerColour) << c.start;
     for (int n = 1; n <= 8; ++n) {
@@ -157,7 +160,7 @@ TEST_F(SavedGamesMenu, PointerStopsAtSlotsOneAndEight) {
 
 TEST_F(SavedGamesMenu, SlotsShowThumbnailsOrTheEmptyPicture) {
   start_machine("2024-03-10 12:00:00", "wait 2000\n");
-  M.SCHEMI_i = 1;
+  set_board_number(1);
   ASSERT_TRUE(ends_program(PARTITE));
   for (int n = 1; n <= 8; ++n) {
     const int y = 25 + 22 * (n - 1) - 18;
@@ -167,26 +170,26 @@ TEST_F(SavedGamesMenu, SlotsShowThumbnailsOrTheEmptyPicture) {
 
 TEST_F(SavedGamesMenu, EnterTakesOnlyAFilledSlot) {
   start_machine("2024-03-10 12:00:00", "");
-  M.SCHEMI_i = 2;
-  M.MAMA_i = 6;
+  set_board_number(2);
+  set_unlocked_boards(6);
   // Enter on empty slot 2 does nothing; three downs reach slot 5.
   type({kEnter, kDown, kDown, kEnter, kDown, kEnter});
   ASSERT_FALSE(ends_program(PARTITE));
-  EXPECT_EQ(M.SCHEMI_i, 5);
-  EXPECT_EQ(M.LIVE_s, "5");
-  EXPECT_EQ(M.SALVATA_i, 1);
+  EXPECT_EQ(board_number(), 5);
+  EXPECT_EQ(slot(), "5");
+  EXPECT_EQ(saved_game_chosen(), 1);
   EXPECT_EQ(file_bytes("schemi.tip"), "\" 5\",\" 6\",1\r\n");
 }
 
 TEST_F(SavedGamesMenu, EscGoesBackWithoutChoosing) {
   start_machine("2024-03-10 12:00:00", "");
-  M.SCHEMI_i = 3;
+  set_board_number(3);
   type({kDown, kDown, kEsc});
   ASSERT_FALSE(ends_program(PARTITE));
-  EXPECT_EQ(M.SALVATA_i, 0);
-  EXPECT_EQ(M.RESE_i, 1);
-  EXPECT_EQ(M.SCHEMI_i, 3);
-  EXPECT_EQ(M.LIVE_s, "");
+  EXPECT_EQ(saved_game_chosen(), 0);
+  EXPECT_EQ(replay_flag(), 1);
+  EXPECT_EQ(board_number(), 3);
+  EXPECT_EQ(slot(), "");
   EXPECT_FALSE(exists("schemi.tip"));
 }
 
@@ -209,8 +212,8 @@ TEST_F(KeyLegendScreen, BoardsThreeAndFourOnASlowAndAFastMachine) {
   const Case cases[] = {{3, 0, 33, false}, {4, 0, 52, true}, {4, 1, 52, true}};
   for (const auto& c : cases) {
     vpc::screen(vpc::Mode::Ega640);
-    M.SCHEMI_i = c.board;
-    M.BEP2_i = c.BEP2_i;
+    set_board_number(c.board);
+    set_delay_flag(c.BEP2_i);
     ATTESA();
     EXPECT_EQ(row_text(2).substr(35), "Schema " + std::to_string(c.board));
     EXPECT_EQ(screen().char_at(9, c.enter_column), 17) << c.board;
@@ -228,7 +231,7 @@ class HighScores : public FrontScreens {
     FrontScreens::SetUp();
     make_front_pictures();
     put_file("score.max", kScores);
-    M.BEP2_i = 0;
+    set_delay_flag(0);
   }
   static constexpr const char* kScores =
       "\"Anna\",\" 900\"\r\n\"Bruno\",\" 800\"\r\n\"Carla\",\" 700\"\r\n\"Dario\",\" 600\"\r\n"
@@ -246,7 +249,7 @@ TEST_F(HighScores, NewcomerTyingTheFifthGoesBelowAndTheFileIsRewrittenWhole) {
             "\"Anna\",\" 900\"\r\n\"Bruno\",\" 800\"\r\n\"Carla\",\" 700\"\r\n\"Dario\",\" 600\"\r\n"
             "\"Elena\",\" 500\"\r\n\"Mario\",\" 500\"\r\n\"Gina\",\" 300\"\r\n\"Ugo\",\" 200\"\r\n");
   EXPECT_EQ(file_bytes("rese.tmp"), "1,0\r\n");
-  EXPECT_EQ(M.RESE_i, 1);
+  EXPECT_EQ(replay_flag(), 1);
 }
 
 TEST_F(HighScores, NonNumericScoreCountsZero) {
@@ -300,12 +303,12 @@ TEST_F(HighScores, EscLeavesTheFileUntouchedAndWritesTheReplayRecord) {
     const auto BEP2_i = static_cast<int16_t>(BEP2);
     put_file("score.max", kScores);
     start_machine("2024-03-10 12:00:00", "");
-    M.BEP2_i = BEP2_i;
+    set_delay_flag(BEP2_i);
     type({"a", "b", kEsc});
     ASSERT_FALSE(run_table(950));
     EXPECT_EQ(file_bytes("score.max"), kScores);
     EXPECT_EQ(file_bytes("rese.tmp"), BEP2_i == 0 ? "1,0\r\n" : "1,1\r\n");
-    EXPECT_EQ(M.RESE_i, 1);
+    EXPECT_EQ(replay_flag(), 1);
     EXPECT_FALSE(screen().shows_text("Giochi ancora(S/N)?:"));
   }
 }
@@ -324,8 +327,8 @@ class PlayAgain : public FrontScreens {
   void SetUp() override {
     FrontScreens::SetUp();
     vpc::screen(vpc::Mode::Ega640);
-    M.TIMAS_i = 1;
-    M.BEP2_i = 1;
+    set_frame_theme(1);
+    set_delay_flag(1);
   }
 };
 
@@ -369,8 +372,8 @@ TEST_F(HighScores, PlayAgainSkipsTheCreditsThenNSaysGoodbye) {
   EXPECT_EQ(file_bytes("rese.tmp"), "1,0\r\n");
 
   M = Module72{};
-  M.RESE_i = shared::read_replay_file().RESE_i;
-  ASSERT_EQ(M.RESE_i, 1);
+  set_replay_flag(shared::read_replay_file().RESE_i);
+  ASSERT_EQ(replay_flag(), 1);
   ASSERT_FALSE(ends_program([] { PRESENTA(M.BRUVIO_s, M.GE_i); }));
   EXPECT_EQ(screen().mode(), vpc::Mode::Ega640);  // straight to the title: no credits page to pass
   EXPECT_EQ(row_text(2).substr(35), "Schema 1");

@@ -1,8 +1,11 @@
 // The hero's move: the probe rule, the hooks of what he touches, and the window paging.
 #include "bruvio72/tests/play_fixture.h"
+#include "bruvio72/tests/play_state.h"
 
 namespace bruvio72 {
 namespace {
+
+using namespace testing;
 
 using Move = testing::PlayTest;
 
@@ -28,18 +31,16 @@ TEST_F(Move, ProbeRuleOverAllSixteenColours) {
   for (const ProbePoint& p : kProbePoints) {
     for (int colour = 0; colour < 16; ++colour) {
       vpc::cls();
-      M.J_i = 96;
-      M.K_i = 16;
-      M.IN_i = 7;
-      M.HH_i = 11;
+      place_hero(96, 16);
+      set_window_origin(7, 11);
       vpc::pset(96 + p.dx, 16 + p.dy, colour);
       step_probes_and_cell(game());
       game().R_s = p.key;
       EXPECT_EQ(step_move(game()), Flow::Go);
       // Colours with neither bit 0 nor bit 1 (0, 4, 8, 12) never stop him.
       const bool stopped = p.blocks && (colour & 3) != 0;
-      EXPECT_EQ(M.J_i, stopped ? 96 : 96 + p.step_x) << p.key << " colour " << colour;
-      EXPECT_EQ(M.K_i, stopped ? 16 : 16 + p.step_y) << p.key << " colour " << colour;
+      EXPECT_EQ(hero().J, stopped ? 96 : 96 + p.step_x) << p.key << " colour " << colour;
+      EXPECT_EQ(hero().K, stopped ? 16 : 16 + p.step_y) << p.key << " colour " << colour;
       EXPECT_EQ(game().BLOC_i, stopped ? 1 : 0) << p.key << " colour " << colour;
       EXPECT_EQ(game().CR_s, p.key);
       game().BLOC_i = 0;
@@ -64,31 +65,28 @@ TEST_F(Move, PageChanges) {
   };
   for (const PageCase& c : cases) {
     vpc::cls();
-    M.J_i = c.J;
-    M.K_i = c.K;
-    M.IN_i = c.IN;
-    M.HH_i = c.HH;
+    place_hero(c.J, c.K);
+    set_window_origin(c.IN, c.HH);
     derive_hero_cell();
     game().VISUA_i = 1;  // a redraw earlier in the game, after the window stood
     game().R_s = c.key;
     const Flow flow = step_move(game());
     EXPECT_EQ(flow, c.page ? Flow::PageChange : Flow::Go) << c.key << " " << c.J << "," << c.K;
-    EXPECT_EQ(M.J_i, c.J2) << c.key << " " << c.J << "," << c.K;
-    EXPECT_EQ(M.K_i, c.K2) << c.key << " " << c.J << "," << c.K;
-    EXPECT_EQ(M.IN_i, c.IN2) << c.key << " " << c.J << "," << c.K;
-    EXPECT_EQ(M.HH_i, c.HH2) << c.key << " " << c.J << "," << c.K;
+    EXPECT_EQ(hero().J, c.J2) << c.key << " " << c.J << "," << c.K;
+    EXPECT_EQ(hero().K, c.K2) << c.key << " " << c.J << "," << c.K;
+    EXPECT_EQ(hero().IN, c.IN2) << c.key << " " << c.J << "," << c.K;
+    EXPECT_EQ(hero().HH, c.HH2) << c.key << " " << c.J << "," << c.K;
     EXPECT_EQ(game().VISUA_i, c.page ? 0 : 1) << c.key << " " << c.J << "," << c.K;
   }
 }
 
 TEST_F(Move, BlockedAtThePageEdgeStaysOnThePage) {
-  M.J_i = 256;
-  M.K_i = 16;
+  place_hero(256, 16);
   set_probe(game().GIG4_i, true);
   game().R_s = "M";
   EXPECT_EQ(step_move(game()), Flow::Go);
-  EXPECT_EQ(M.J_i, 256);
-  EXPECT_EQ(M.IN_i, 0);
+  EXPECT_EQ(hero().J, 256);
+  EXPECT_EQ(hero().IN, 0);
 }
 
 struct HookCase {
@@ -112,14 +110,13 @@ TEST_F(Move, HooksOfTheCellAheadToTheRight) {
     game().VVV_s.clear();
     game().MANG_i = 0;
     game().HD_i = 0;
-    M.J_i = 96;
-    M.K_i = 16;
+    place_hero(96, 16);
     derive_hero_cell();  // cell (3, 2)
-    M.VAR_s[4][2] = c.code;
+    put_cell(4, 2, c.code);
     set_probe(game().GIG8_i, c.touched);
     game().R_s = "M";
     EXPECT_EQ(step_move(game()), c.flow) << c.code;
-    EXPECT_EQ(M.VAR_s[4][2], c.left_behind) << c.code;
+    EXPECT_EQ(cell_at(4, 2), c.left_behind) << c.code;
     EXPECT_EQ(game().VVV_s, c.VVV) << c.code;
     EXPECT_EQ(game().MANG_i, c.MANG) << c.code;
     EXPECT_EQ(game().HD_i, c.MANG == 13 ? 1 : 0) << c.code;
@@ -131,10 +128,9 @@ TEST_F(Move, ExitOnlyToTheRight) {
       {"K", {-1, 0}}, {"P", {0, 1}}, {"H", {0, -1}}};
   for (auto [key, offset] : moves) {
     floor_board();
-    M.J_i = 96;
-    M.K_i = 32;
+    place_hero(96, 32);
     derive_hero_cell();
-    M.VAR_s[M.JJ_i + offset.first][M.KK_i + offset.second] = "U";
+    put_cell(hero().JJ + offset.first, hero().KK + offset.second, "U");
     for (Probe* p : {&game().GIG6_i, &game().GIG12_i, &game().GIG10_i}) set_probe(*p, true);
     game().R_s = key;
     EXPECT_NE(step_move(game()), Flow::Leave) << key;
@@ -143,11 +139,10 @@ TEST_F(Move, ExitOnlyToTheRight) {
 
 TEST_F(Move, RandomTeleportAboveTheWindowIsTakenWithoutAnErase) {
   floor_board();
-  M.J_i = 96;
-  M.K_i = 0;
+  place_hero(96, 0);
   M.HH_i = 11;
   derive_hero_cell();  // the top row of the window
-  M.VAR_s[M.JJ_i][M.KK_i - 1] = "t";
+  put_cell(hero().JJ, hero().KK - 1, "t");
   set_probe(game().GIG10_i, true);
   game().R_s = "H";
   EXPECT_EQ(step_move(game()), Flow::PageChange);
@@ -156,13 +151,12 @@ TEST_F(Move, RandomTeleportAboveTheWindowIsTakenWithoutAnErase) {
 
 TEST_F(Move, EndOfMoveDrawsTheDotAndTheLevelDigit) {
   floor_board();
-  M.J_i = 96;
-  M.K_i = 16;
+  place_hero(96, 16);
   M.IN_i = 91;
-  M.SOU_i = 1;
+  set_sound_off(true);
   step_probes_and_cell(game());
-  EXPECT_EQ(M.JJ_i, 94);
-  EXPECT_EQ(M.KK_i, 2);
+  EXPECT_EQ(hero().JJ, 94);
+  EXPECT_EQ(hero().KK, 2);
   game().R_s = "P";
   step_end_of_move(game());
   EXPECT_EQ(vpc::point(2 * 94 + 301, 2 + 20), 14);
@@ -177,16 +171,15 @@ TEST_F(Move, EndOfMoveDrawsTheDotAndTheLevelDigit) {
 
 TEST_F(Move, TakingACellLeavesFloor) {
   floor_board();
-  M.JJ_i = 10;
-  M.KK_i = 5;
+  set_hero_cell(10, 5);
   const std::pair<std::pair<int16_t, int16_t>, std::pair<int, int>> sides[] = {
       {{0, 1}, {11, 5}}, {{0, -1}, {9, 5}}, {{1, 0}, {10, 6}}, {{-1, 0}, {10, 4}}};
   for (auto [offsets, target] : sides) {
-    M.VAR_s[target.first][target.second] = "2";
+    put_cell(target.first, target.second, "2");
     std::string VVV_s;
     SCAMBIO(VVV_s, offsets.first, offsets.second);
     EXPECT_EQ(VVV_s, "2");
-    EXPECT_EQ(M.VAR_s[target.first][target.second], " ");
+    EXPECT_EQ(cell_at(target.first, target.second), " ");
   }
   // Beyond the board: the empty code, and nothing written.
   M.JJ_i = 196;

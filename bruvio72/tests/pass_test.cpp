@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "bruvio72/tests/play_fixture.h"
+#include "bruvio72/tests/play_state.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
 
 namespace bruvio72 {
 namespace {
+
+using namespace testing;
 
 using Pass = testing::PlayTest;
 
@@ -24,19 +27,13 @@ std::vector<int> window_pixels() {
 
 TEST_F(Pass, WithoutAKeyAfterTheFirstDrawNothingButTheAlwaysSteps) {
   floor_board();
-  for (int x = 1; x <= kBoardColumns; ++x) M.VAR_s[x][1] = "1";
+  for (int x = 1; x <= kBoardColumns; ++x) put_cell(x, 1, "1");
   put_file("dto2.grh", testing::solid_picture(40, 16, 2));
   Gioco& g = game();
-  set_up(g);
-  g.GE_i = 2;
-  // The creature walks far from the window and the generator stands still.
-  g.RMOS_i = 100;
-  g.CMOS_i = 20;
-  M.CONTOG_i = 2000;
-  ASSERT_EQ(pass(g), Flow::Go);  // builds the screen and draws the window
+  ASSERT_EQ(start_play(), Flow::Go);  // builds the screen and draws the window
   EXPECT_EQ(g.CONTR_i, 1);
-  EXPECT_EQ(M.JJ_i, 3);
-  EXPECT_EQ(M.KK_i, 2);
+  EXPECT_EQ(hero().JJ, 3);
+  EXPECT_EQ(hero().KK, 2);
   EXPECT_EQ(vpc::point(100, 20), 2);             // the hero
   EXPECT_EQ(vpc::point(15, 0), 1);               // the wall of row 1
   EXPECT_EQ(vpc::point(2 * 3 + 301, 2 + 20), 14);  // his dot on the map
@@ -51,10 +48,10 @@ TEST_F(Pass, WithoutAKeyAfterTheFirstDrawNothingButTheAlwaysSteps) {
   EXPECT_EQ(g.GIG8_i, snapshot.GIG8_i);
   EXPECT_EQ(g.GIG_i, snapshot.GIG_i);
   EXPECT_EQ(g.CR_s, snapshot.CR_s);
-  EXPECT_EQ(M.J_i, module_before.J_i);
-  EXPECT_EQ(M.K_i, module_before.K_i);
-  EXPECT_EQ(M.JJ_i, module_before.JJ_i);
-  EXPECT_EQ(M.KK_i, module_before.KK_i);
+  EXPECT_EQ(hero().J, module_before.J_i);
+  EXPECT_EQ(hero().K, module_before.K_i);
+  EXPECT_EQ(hero().JJ, module_before.JJ_i);
+  EXPECT_EQ(hero().KK, module_before.KK_i);
   EXPECT_EQ(g.FAME_i, snapshot.FAME_i);
 }
 
@@ -66,17 +63,17 @@ TEST_F(Pass, SetUpOfANewGame) {
   set_up(g);
   EXPECT_EQ(M.PUNTI_i, 0);
   EXPECT_EQ(M.SCORE_i, 100);  // the eighth score of the file
-  EXPECT_EQ(M.J_i, 96);
-  EXPECT_EQ(M.K_i, 16);
-  EXPECT_EQ(M.KK_i, 3);
-  EXPECT_EQ(M.JJ_i, 150);  // kept until the first pass derives it
-  EXPECT_EQ(M.LIVE_s, "1");
+  EXPECT_EQ(hero().J, 96);
+  EXPECT_EQ(hero().K, 16);
+  EXPECT_EQ(hero().KK, 3);
+  EXPECT_EQ(hero().JJ, 150);  // kept until the first pass derives it
+  EXPECT_EQ(slot(), "1");
   EXPECT_EQ(g.MAM_i, 1950);
   EXPECT_GE(g.MASOG_i, 800);
   EXPECT_LE(g.MASOG_i, 1199);
-  EXPECT_FLOAT_EQ(M.ZTEMP_f, 36.6f);
+  EXPECT_FLOAT_EQ(body_temperature(), 36.6f);
   EXPECT_EQ(g.CORPO_s, g.VC_i == 1 ? "Mostro:" : "Vecchio:");
-  EXPECT_EQ(M.VAR_s[g.RMOS_i][g.CMOS_i], " ");
+  EXPECT_EQ(cell_at(g.RMOS_i, g.CMOS_i), " ");
   EXPECT_EQ(M.AXX_i, (DirectionTable{0, 0, -1, 0, 1, -1, 1, -1, 1}));
   EXPECT_EQ(M.AYY_i, (DirectionTable{0, 1, 0, -1, 0, -1, -1, 1, 1}));
   EXPECT_EQ(M.FIGURE_s[45], "vieta");
@@ -96,7 +93,7 @@ TEST_F(Pass, KeyPromptBeforeANewGameOnAFastMachine) {
     floor_board();
     vpc::cls();
     std::remove("rese.tmp");
-    M.BEP2_i = c.BEP2;
+    set_delay_flag(c.BEP2);
     vpc::Machine::current().keyboard().type(c.key);
     bool ended = false;
     try {
@@ -123,12 +120,12 @@ TEST_F(Pass, KeyPromptBeforeANewGameOnAFastMachine) {
 using ThemeKey = testing::PlayTest;
 
 TEST_F(ThemeKey, CyclesAndRedrawsTheFrames) {
-  Gioco& g = game();
+  floor_board();
+  ASSERT_EQ(start_play(), Flow::Go);
   const int16_t expected[] = {2, 3, 0, 1};
   for (int16_t theme : expected) {
-    g.X_s = "\r";
-    step_theme_key(g);
-    EXPECT_EQ(M.TIMAS_i, theme);
+    pass_with_key("\r");
+    EXPECT_EQ(frame_theme(), theme);
   }
   EXPECT_EQ(vpc::point(310, 1), 15);  // theme 1's light colour
 }

@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "bruvio72/board.h"
-#include "bruvio72/gioco.h"
+#include "bruvio72/files/board.h"
+#include "bruvio72/play/gioco.h"
 #include "bruvio72/procedures.h"
+#include "bruvio72/tests/play_state.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/pc.h"
 #include "platform/picture.h"
 #include "platform/tests/temp_dir_fixture.h"
@@ -47,21 +50,62 @@ class PlayTest : public vpc::testing::InTemporaryDirectory {
     for (int n = 1; n <= 8; ++n) scores += "\"Anna\",\" " + std::to_string(900 - 100 * n) + "\"\r\n";
     put_file("score.max", scores);
     M.FILESCHE_s[1] = "schema";
-    M.SCHEMI_i = 1;
-    M.TIMAS_i = 1;
+    set_board_number(1);
+    set_frame_theme(1);
     for (int n = 1; n <= 51; ++n) M.FIGURE_s[n] = std::string(kFigureNames[n]);
     vpc::bload("spaz.grh", std::span<uint16_t>(M.SPAZ_i).subspan(1));
     vpc::screen(vpc::Mode::Ega640);
-    game_ = std::make_unique<Gioco>(M.VAR_s, M.AXX_i, M.AYY_i, M.SCORE_i, M.PUNTI_i, M.GE_i);
+    game_ = std::make_unique<Gioco>(M.AXX_i, M.AYY_i, M.SCORE_i, M.PUNTI_i, M.GE_i);
   }
 
   // Every board cell floor.
   static void floor_board() {
     for (int x = 1; x <= kBoardColumns; ++x)
-      for (int y = 1; y <= kBoardRows; ++y) M.VAR_s[x][y] = " ";
+      for (int y = 1; y <= kBoardRows; ++y) put_cell(x, y, " ");
+  }
+
+  // An all-floor board with the hero standing where a game starts: pixel (96, 16) of the first
+  // page, cell (3, 2).
+  static void hero_on_open_floor() {
+    floor_board();
+    place_hero(96, 16);
+    derive_hero_cell();
   }
 
   Gioco& game() { return *game_; }
+
+  // Draws the play window as the last step of a pass does, with the game's own arguments.
+  void draw_window() {
+    Gioco& g = game();
+    VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i, g.VVV_s,
+               g.IMM_i, g.DOPPIO_i);
+  }
+
+  // Sets a game up on the board as it stands, with the creature far from the window and the
+  // generator still, and plays its first pass, which builds the play screen and draws the window.
+  Flow start_play() {
+    Gioco& g = game();
+    set_up(g);
+    g.GE_i = 2;
+    g.RMOS_i = 100;
+    g.CMOS_i = 20;
+    set_items_on_board(2000);
+    return pass(g);
+  }
+
+  // One pass of the play with `key` typed first (none when it is empty).
+  Flow pass_with_key(const std::string& key) {
+    if (!key.empty()) vpc::Machine::current().keyboard().type(key);
+    return pass(game());
+  }
+
+  // One move of the hero by the arrow key `key` ("M" right, "K" left, "P" down, "H" up), with
+  // the probes sampled from the screen first, as the end of the last pass that moved does.
+  Flow move(const std::string& key) {
+    step_probes_and_cell(game());
+    game().R_s = key;
+    return step_move(game());
+  }
 
   std::unique_ptr<Gioco> game_;
 };

@@ -1,12 +1,15 @@
 // The random item generator: refused columns and rows, the count and its limit, the kinds by
 // board; and the sleep schedule by pass count.
-#include "bruvio72/generator.h"
-#include "bruvio72/later_steps.h"
+#include "bruvio72/play/generator.h"
+#include "bruvio72/play/gioco.h"
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/play_helpers.h"
+#include "bruvio72/tests/play_state.h"
 
 namespace bruvio72 {
 namespace {
+
+using namespace testing;
 
 class Generator : public testing::NeedsTest {
  protected:
@@ -20,7 +23,7 @@ class Generator : public testing::NeedsTest {
     g.MASMUZ_i = 14;
     g.MASOG_i = 800;
     M.BEP_i = -30;  // draws of 1..35, 1..70, 1..120
-    M.SCHEMI_i = 1;
+    set_board_number(1);
   }
 };
 
@@ -64,12 +67,12 @@ TEST_F(Generator, CountAndItsLimit) {
   };
   for (const LimitCase& c : cases) {
     Gioco& g = game();
-    M.CONTOG_i = c.CONTOG;
+    set_items_on_board(c.CONTOG);
     g.RALOG_i = c.RALOG_before;
     script({0.9f, testing::pick(c.MUZ, 1, 70), 0.9f});
     generator_draws(g);
     const std::string label = std::to_string(c.CONTOG) + " running " + std::to_string(c.RALOG_before);
-    EXPECT_EQ(M.CONTOG_i, c.CONTOG_after) << label;
+    EXPECT_EQ(items_on_board(), c.CONTOG_after) << label;
     EXPECT_EQ(g.RALOG_i, c.RALOG_after) << label;
     EXPECT_EQ(g.MUZ_i, c.MUZ_after) << label;
     draws_.clear();
@@ -89,8 +92,8 @@ TEST_F(Generator, KindsByBoardAndDiarrhoea) {
   for (const KindCase& c : cases) {
     SetUp();
     Gioco& g = game();
-    M.SCHEMI_i = c.board;
-    M.DIARREA_i = c.DIARREA;
+    set_board_number(c.board);
+    set_diarrhoea(c.DIARREA);
     g.MUZ_i = c.MUZ;
     g.WMUZ_i = 50;
     g.RALOG_i = 0;
@@ -99,7 +102,7 @@ TEST_F(Generator, KindsByBoardAndDiarrhoea) {
     script({testing::pick(100 - first, 0, span - 1), testing::pick(5, 1, 32)});
     generator_placements(g);
     const std::string label = "board " + std::to_string(c.board) + " kind " + std::to_string(c.MUZ);
-    EXPECT_EQ(M.VAR_s[100][5], std::string(*c.placed ? c.placed : " ")) << label;
+    EXPECT_EQ(cell_at(100, 5), std::string(*c.placed ? c.placed : " ")) << label;
     if (*c.placed) {
       EXPECT_EQ(vpc::point(2 * 100 + 300, 25), g.COLOMU_i[c.MUZ]) << label;
     }
@@ -108,19 +111,19 @@ TEST_F(Generator, KindsByBoardAndDiarrhoea) {
 
 TEST_F(Generator, SecondDrawCountsEvenOnAnOccupiedCell) {
   Gioco& g = game();
-  M.CONTOG_i = 10;
-  M.VAR_s[100][5] = "1";
+  set_items_on_board(10);
+  put_cell(100, 5, "1");
   g.MUZ_i = 50;
   g.WMUZ_i = 3;
   script({testing::pick(100, 1, 196), testing::pick(5, 1, 32)});
   generator_placements(g);
-  EXPECT_EQ(M.CONTOG_i, 11);
-  EXPECT_EQ(M.VAR_s[100][5], "1");
-  M.VAR_s[100][5] = " ";
+  EXPECT_EQ(items_on_board(), 11);
+  EXPECT_EQ(cell_at(100, 5), "1");
+  put_cell(100, 5, " ");
   g.WMUZ_i = 6;
   script({testing::pick(100, 1, 196), testing::pick(5, 1, 32)});
   generator_placements(g);
-  EXPECT_EQ(M.VAR_s[100][5], ")");
+  EXPECT_EQ(cell_at(100, 5), ")");
   EXPECT_EQ(vpc::point(500, 25), 15);
 }
 
@@ -134,7 +137,7 @@ TEST_F(Generator, AnySpeedFactorKeepsTheDrawsInTheTables) {
       SetUp();
       Gioco& g = game();
       M.BEP_i = factor;
-      M.CONTOG_i = 0;
+      set_items_on_board(0);
       g.RALOG_i = 0;
       script({draw, draw, draw});
       generator_draws(g);
@@ -160,8 +163,7 @@ class Sleep : public testing::NeedsTest {
         {"sonn", 4}, {"brdor", 5}, {"brdor2", 6}, {"brdorma", 7}, {"brdorm2", 9}};
     for (const auto& [name, colour] : pictures)
       put_file(std::string(name) + ".grh", testing::solid_picture(40, 16, colour));
-    M.J_i = 96;
-    M.K_i = 16;
+    place_hero(96, 16);
   }
   // The passes at which a picture appears on the hero without a key, with its colour.
   std::vector<std::pair<int, int>> schedule(int passes) {

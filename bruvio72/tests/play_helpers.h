@@ -5,8 +5,9 @@
 #include <deque>
 #include <string>
 
-#include "bruvio72/generator_draws.h"
+#include "bruvio72/play/generator.h"
 #include "bruvio72/tests/play_fixture.h"
+#include "bruvio72/tests/play_state.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
 #include "platform/tests/screen_text.h"
@@ -30,7 +31,7 @@ class NeedsTest : public PlayTest {
           "vech", "vech2", "mort", "mor2", "momor", "vmor", "sonn", "brdor", "brdorma",
           "brdor2", "brdorm2"})
       put_file(std::string(name) + ".grh", solid_picture(40, 16, 3));
-    M.SOU_i = 1;  // the tests listen to nothing
+    set_sound_off(true);  // the tests listen to nothing
     set_draw_source([this] {
       if (draws_.empty()) {
         ++unscripted_;

@@ -2,22 +2,23 @@
 // the points and the message line.
 #include <vector>
 
-#include "bruvio72/items.h"
+#include "bruvio72/play/gioco.h"
+#include "bruvio72/play/items.h"
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/play_helpers.h"
+#include "bruvio72/tests/play_state.h"
 #include "platform/speaker.h"
 
 namespace bruvio72 {
 namespace {
 
+using namespace testing;
+
 class Items : public testing::NeedsTest {
  protected:
   void SetUp() override {
     NeedsTest::SetUp();
-    floor_board();
-    M.J_i = 96;
-    M.K_i = 16;
-    derive_hero_cell();  // cell (3, 2)
+    hero_on_open_floor();
     game().SOUN_s = "O4L50ae";
     game().SOB_s = "O0L50gf";
   }
@@ -30,7 +31,7 @@ struct TakeCase {
   bool taken;
 };
 
-TEST_F(Items, TakeTestByCodeHiddenItemsAndProbe) {
+TEST(TakeRule, ByCodeHiddenItemsAndProbe) {
   const TakeCase cases[] = {
       {"2", 0, true, true},   {"2", 0, false, false}, {"%", 0, true, true},
       {"#", 0, true, false},  {"?", 0, true, false},  {"1", 0, true, false},
@@ -40,26 +41,45 @@ TEST_F(Items, TakeTestByCodeHiddenItemsAndProbe) {
       {"4", 1, true, true},   {"M", 1, true, true},   {"4", 1, false, false},
   };
   for (const TakeCase& c : cases) {
-    Gioco& g = game();
-    g.VVV_s.clear();
-    M.OGINV_i = c.OGINV_i;
-    M.VAR_s[4][2] = c.code;
-    take_test(g, 1, 0, c.touched, -16, 14);
     const std::string label = std::string("code '") + c.code + "' hidden " +
                               std::to_string(c.OGINV_i) + " touched " + std::to_string(c.touched);
-    EXPECT_EQ(g.VVV_s, c.taken ? c.code : "") << label;
-    EXPECT_EQ(M.VAR_s[4][2], c.taken ? " " : c.code) << label;
+    EXPECT_EQ(take_allowed(c.code, c.touched, c.OGINV_i), c.taken) << label;
+  }
+}
+
+// The take in a real move: an item that stands on the screen beside the hero is taken when he
+// moves into it; one that the screen does not show yet (the window drawn before it came) is not.
+TEST_F(Items, AMoveTakesTheItemItTouchesOnTheScreen) {
+  struct Case {
+    const char* key;
+    int column, row;
+    bool on_screen;
+  };
+  const Case cases[] = {{"M", 4, 2, true}, {"K", 2, 2, true}, {"P", 3, 3, true}, {"H", 3, 1, true},
+                        {"M", 4, 2, false}, {"P", 3, 3, false}};
+  for (const Case& c : cases) {
+    const std::string label = std::string(c.key) + (c.on_screen ? " shown" : " not shown");
+    hero_on_open_floor();
+    Gioco& g = game();
+    g.VVV_s.clear();
+    vpc::cls();
+    if (!c.on_screen) draw_window();
+    put_cell(c.column, c.row, "2");
+    if (c.on_screen) draw_window();
+    move(c.key);
+    EXPECT_EQ(g.VVV_s, c.on_screen ? "2" : "") << label;
+    EXPECT_EQ(cell_at(c.column, c.row), c.on_screen ? " " : "2") << label;
     EXPECT_EQ(g.TOCCA_i, 0) << label;
   }
 }
 
 TEST_F(Items, TakeErasesTheCellAndItsDot) {
   Gioco& g = game();
-  M.VAR_s[3][3] = "5";
+  put_cell(3, 3, "5");
   vpc::pset(2 * 3 + 300, 2 + 21, 10);
   vpc::pset(2 * 3 + 301, 2 + 21, 10);
   VISCHEMAB(95, 16, 3, 3, 0);  // the fruit drawn below the hero
-  take_test(g, 0, 1, true, 0, -25);
+  move("P");
   EXPECT_EQ(g.VVV_s, "5");
   EXPECT_EQ(vpc::point(2 * 3 + 300, 2 + 21), 0);
   EXPECT_EQ(vpc::point(2 * 3 + 301, 2 + 21), 0);
@@ -128,8 +148,8 @@ TEST_F(Items, EffectOfEachItem) {
     g.IMM_i = 0;
     g.PUNTI_i = 100;
     g.NN_i = 17;
-    M.ZTEMP_f = 36.6f;
-    M.SCHEMI_i = c.board;
+    set_body_temperature(36.6f);
+    set_board_number(c.board);
     c.prepare(g);
     g.VVV_s = c.code;
     vpc::cls();
@@ -197,17 +217,17 @@ TEST_F(Items, BowelsAndFibre) {
 
 TEST_F(Items, RiceCuresTheDiarrhoea) {
   Gioco& g = game();
-  M.DIARREA_i = 45;
+  set_diarrhoea(45);
   g.VC_i = 2;
   g.VVV_s = "2";
   step_effects(g);
-  EXPECT_EQ(M.DIARREA_i, 0);
+  EXPECT_EQ(diarrhoea(), 0);
   EXPECT_NE(row_text(24).find("(Vecchio guarito dalla diarrea!!)"), std::string::npos);
 }
 
 TEST_F(Items, WhileHiddenOnlyTheWineActs) {
   Gioco& g = game();
-  M.OGINV_i = 1;
+  set_items_hidden(1);
   g.PUNTI_i = 100;
   g.VVV_s = "M";
   step_effects(g);
@@ -218,7 +238,7 @@ TEST_F(Items, WhileHiddenOnlyTheWineActs) {
   g.VVV_s = "4";
   step_effects(g);
   EXPECT_EQ(g.IMM_i, 1);
-  EXPECT_EQ(M.OGINV_i, 0);
+  EXPECT_EQ(items_hidden(), 0);
   EXPECT_EQ(g.PUNTI_i, 130);
   EXPECT_EQ(g.VVV_s, "");  // neither counted nor shown
   EXPECT_EQ(g.VISUA_i, 1);
@@ -226,16 +246,16 @@ TEST_F(Items, WhileHiddenOnlyTheWineActs) {
 
 TEST_F(Items, CleanersClearTheWholeBoard) {
   Gioco& g = game();
-  M.VAR_s[50][10] = "/";
-  M.VAR_s[190][30] = "/";
-  M.VAR_s[60][10] = "&";
-  M.CONTOG_i = 1;
+  put_cell(50, 10, "/");
+  put_cell(190, 30, "/");
+  put_cell(60, 10, "&");
+  set_items_on_board(1);
   g.VVV_s = ":";
   step_effects(g);
-  EXPECT_EQ(M.VAR_s[50][10], " ");
-  EXPECT_EQ(M.VAR_s[190][30], " ");
-  EXPECT_EQ(M.VAR_s[60][10], "&");
-  EXPECT_EQ(M.CONTOG_i, 0);  // not below 0
+  EXPECT_EQ(cell_at(50, 10), " ");
+  EXPECT_EQ(cell_at(190, 30), " ");
+  EXPECT_EQ(cell_at(60, 10), "&");
+  EXPECT_EQ(items_on_board(), 0);  // not below 0
   EXPECT_EQ(g.PUNTI_i, 80);
   int16_t count = 0;
   CONTAOG("&/", count);

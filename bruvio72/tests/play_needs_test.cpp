@@ -1,26 +1,27 @@
 // The needs stage: energy, the deaths at their limits (single precision included), the
 // message line's points and the unlock of the next board.
-#include "bruvio72/items.h"
+#include "bruvio72/play/gioco.h"
+#include "bruvio72/play/items.h"
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/play_helpers.h"
+#include "bruvio72/tests/play_state.h"
 #include "platform/pc.h"
 
 namespace bruvio72 {
 namespace {
 
+using namespace testing;
+
 class Needs : public testing::NeedsTest {
  protected:
   void SetUp() override {
     NeedsTest::SetUp();
-    floor_board();
-    M.J_i = 96;
-    M.K_i = 16;
-    derive_hero_cell();
-    M.ZTEMP_f = 36.6f;
-    M.ZTEST_f = 20.0f;
-    M.SCHEMI_i = 1;
-    M.MAMA_i = 1;
-    M.TIMAS_i = 1;
+    hero_on_open_floor();
+    set_body_temperature(36.6f);
+    set_outside_temperature(20.0f);
+    set_board_number(1);
+    set_unlocked_boards(1);
+    set_frame_theme(1);
     game().BLOC_i = 1;  // no hunger of its own in these passes
   }
 };
@@ -53,7 +54,7 @@ TEST_F(Needs, EveryDeathAtItsThreshold) {
       {"fever 40.2", [](Gioco&) { M.ZTEMP_f = 40.2f; }, true, 1, "           Febbre Alta!!!"},
       {"36.6 + 0.8 x 4 + 0.4",
        [](Gioco&) {
-         M.ZTEMP_f = 36.6f;
+         set_body_temperature(36.6f);
          for (int n = 0; n < 4; ++n) M.ZTEMP_f += 0.8f;
          M.ZTEMP_f += 0.4f;
        },
@@ -73,11 +74,11 @@ TEST_F(Needs, EveryDeathAtItsThreshold) {
     SetUp();
     Gioco& g = game();
     c.prepare(g);
-    M.RESE_i = 1;
+    set_replay_flag(1);
     const Flow flow = step_needs(g);
     EXPECT_EQ(flow == Flow::Leave, c.dies) << c.name;
     if (!c.dies) continue;
-    EXPECT_EQ(M.RESE_i, 0) << c.name;
+    EXPECT_EQ(replay_flag(), 0) << c.name;
     EXPECT_TRUE(vpc::file_exists("schemi.tip")) << c.name;
     const std::string words = c.words;
     if (words.empty()) EXPECT_EQ(row_text(24), std::string(80, ' ')) << c.name;
@@ -109,12 +110,12 @@ TEST_F(Needs, EnergyAndHungerPerPass) {
 
 TEST_F(Needs, ItemCountAndCholesterolWarningOnce) {
   Gioco& g = game();
-  M.CONTOG_i = 10;
+  set_items_on_board(10);
   g.COLESTE_i = 6;
   g.VVV_s = "$";
   ASSERT_EQ(step_needs(g), Flow::Go);
   EXPECT_EQ(g.OGGET_i, 1);
-  EXPECT_EQ(M.CONTOG_i, 9);
+  EXPECT_EQ(items_on_board(), 9);
   EXPECT_EQ(M.CHIUDI_i, 1);
   EXPECT_EQ(text_at(24, 25, 18), "Colesterolo alto, ");
   EXPECT_EQ(text_at(9, 63, 7), "\xDB\xDB\xDB\xDB\xDB\xDB ");
@@ -142,13 +143,13 @@ TEST_F(Needs, UnlockOfTheNextBoard) {
     Gioco& g = game();
     g.PUNTI_i = c.PUNTI;
     M.CHIUDI_i = c.CHIUDI;
-    M.MAMA_i = c.MAMA;
-    M.SCHEMI_i = c.SCHEMI;
+    set_unlocked_boards(c.MAMA);
+    set_board_number(c.SCHEMI);
     g.NN_i = c.NN;
     step_points_line(g);
     const std::string label = "points " + std::to_string(c.PUNTI) + " board " +
                               std::to_string(c.SCHEMI) + " of " + std::to_string(c.MAMA);
-    EXPECT_EQ(M.MAMA_i, c.unlocks ? c.MAMA + 1 : c.MAMA) << label;
+    EXPECT_EQ(unlocked_boards(), c.unlocks ? c.MAMA + 1 : c.MAMA) << label;
     EXPECT_EQ(vpc::file_exists("schemi.tip"), c.unlocks) << label;
     if (c.unlocks) {
       EXPECT_EQ(text_at(24, 60, 19), "Schema " + std::to_string(c.MAMA + 1) + " sbloccato!") << label;

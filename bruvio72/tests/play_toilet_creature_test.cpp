@@ -1,24 +1,24 @@
 // The toilet's three cases and its wait; the creature's walk, contact and kill; the immunity clock.
-#include "bruvio72/creature.h"
-#include "bruvio72/items.h"
+#include "bruvio72/play/creature.h"
+#include "bruvio72/play/gioco.h"
+#include "bruvio72/play/items.h"
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/play_helpers.h"
+#include "bruvio72/tests/play_state.h"
 
 namespace bruvio72 {
 namespace {
+
+using namespace testing;
 
 class Toilet : public testing::NeedsTest {
  protected:
   void SetUp() override {
     NeedsTest::SetUp();
-    floor_board();
-    M.J_i = 96;
-    M.K_i = 16;
-    derive_hero_cell();  // cell (3, 2); the toilet stands to the right, at (4, 2)
-    M.VAR_s[4][2] = "6";
-    set_probe(game().GIG8_i, true);  // the toilet is seen
+    hero_on_open_floor();  // the toilet stands to the right, at (4, 2)
+    put_cell(4, 2, "6");
     game().PARO_s = "Stitico !! Mangia frutta o verdura!!!                 ";
-    M.CONTOG_i = 5;
+    set_items_on_board(5);
   }
 };
 
@@ -26,15 +26,16 @@ TEST_F(Toilet, OnAnEmptyStomachItGoesAndCostsEnergy) {
   Gioco& g = game();
   g.STIT_i = 0;
   g.FAME_i = 100;
-  toilet_hooks(g, 1, 0);
-  EXPECT_EQ(M.VAR_s[4][2], " ");
+  draw_window();  // the toilet on the screen, beside the hero
+  move("M");
+  EXPECT_EQ(cell_at(4, 2), " ");
   EXPECT_EQ(g.NIENT_i, 1);
   EXPECT_EQ(g.GOL_i, 0);
   step_toilet_message(g);
   EXPECT_EQ(g.FAME_i, 350);
-  EXPECT_FLOAT_EQ(M.ZTEMP_f, 0.3f);
+  EXPECT_FLOAT_EQ(body_temperature(), 0.3f);
   EXPECT_EQ(g.CUNTA_i, 1);
-  EXPECT_EQ(M.CONTOG_i, 5);
+  EXPECT_EQ(items_on_board(), 5);
   EXPECT_EQ(text_at(24, 2, 40), "Non mangiando niente, ho perso energia!!");
   for (int pass = 2; pass <= 40; ++pass) step_toilet_message(g);
   EXPECT_EQ(g.CUNTA_i, 0);
@@ -48,12 +49,13 @@ TEST_F(Toilet, UsedWhenTheBowelsAreReady) {
   g.HG_i = 45;
   vpc::locate(13, 43);
   vpc::print("\xDB\xDB\xDB");
-  toilet_hooks(g, 1, 0);
-  EXPECT_EQ(M.VAR_s[4][2], " ");
+  draw_window();  // the toilet on the screen, beside the hero
+  move("M");
+  EXPECT_EQ(cell_at(4, 2), " ");
   EXPECT_EQ(g.MANG_i, 0);
   EXPECT_EQ(g.STIT_i, 0);
   EXPECT_EQ(g.LG_i, 0);
-  EXPECT_EQ(M.CONTOG_i, 4);
+  EXPECT_EQ(items_on_board(), 4);
   EXPECT_FALSE(probe_set(g.GIG8_i));  // the move is no longer stopped by it
   EXPECT_EQ(text_at(13, 43, 3), "   ");
   EXPECT_EQ(text_at(15, 55, 6), "0 kg  ");
@@ -63,8 +65,9 @@ TEST_F(Toilet, RefusedWhenConstipatedThenTheWait) {
   Gioco& g = game();
   g.STIT_i = 0;
   g.MANG_i = 2;
-  toilet_hooks(g, 1, 0);
-  EXPECT_EQ(M.VAR_s[4][2], "6");
+  draw_window();  // the toilet on the screen, beside the hero
+  move("M");
+  EXPECT_EQ(cell_at(4, 2), "6");
   EXPECT_EQ(g.GOL_i, 1);
   EXPECT_EQ(text_at(24, 2, 37), "Stitico !! Mangia frutta o verdura!!!");
   for (int pass = 1; pass <= 110; ++pass) {
@@ -89,15 +92,15 @@ TEST_F(Toilet, RefusalByDirection) {
   for (const Case& c : cases) {
     SetUp();
     Gioco& g = game();
-    M.VAR_s[4][2] = " ";
-    M.VAR_s[3 + c.dx][2 + c.dy] = "6";
+    put_cell(4, 2, " ");
+    put_cell(3 + c.dx, 2 + c.dy, "6");
     for (Probe* p : {&g.GIG8_i, &g.GIG6_i, &g.GIG12_i}) set_probe(*p, true);
     // The up move reads the high colour bits.
     for (Probe* p : {&g.GIG10_i, &g.GIG29_i}) shared::set_probe_high(*p, true);
     g.MANG_i = 3;
     toilet_hooks(g, c.dx, c.dy);
     EXPECT_EQ(g.GOL_i, 1) << c.dx << "," << c.dy;
-    EXPECT_EQ(M.K_i, c.K_after) << c.dx << "," << c.dy;
+    EXPECT_EQ(hero().K, c.K_after) << c.dx << "," << c.dy;
     EXPECT_EQ(g.BLUCCHI_i, c.BLUCCHI) << c.dx << "," << c.dy;
   }
 }
@@ -106,10 +109,7 @@ class Creature : public testing::NeedsTest {
  protected:
   void SetUp() override {
     NeedsTest::SetUp();
-    floor_board();
-    M.J_i = 96;
-    M.K_i = 16;
-    derive_hero_cell();
+    hero_on_open_floor();
     M.UX_i = 196;
     M.UY_i = 20;
     game().VC_i = 1;
@@ -120,11 +120,11 @@ class Creature : public testing::NeedsTest {
 TEST_F(Creature, BoxedInStaysButIsStillDrawnWithItsTone) {
   Gioco& g = game();
   for (int x = 2; x <= 4; ++x)
-    for (int y = 4; y <= 6; ++y) M.VAR_s[x][y] = "1";
-  M.VAR_s[3][5] = " ";
+    for (int y = 4; y <= 6; ++y) put_cell(x, y, "1");
+  put_cell(3, 5, " ");
   g.RMOS_i = g.RCON_i = 3;
   g.CMOS_i = g.CCON_i = 5;
-  M.SOU_i = 0;
+  set_sound_off(false);
   const double before = vpc::timer();
   ASSERT_EQ(step_creature(g), Flow::Go);
   EXPECT_EQ(g.RMOS_i, 3);
@@ -138,17 +138,17 @@ TEST_F(Creature, WalksOnlyOntoWalkableCellsAndClearsThem) {
   Gioco& g = game();
   g.RMOS_i = 50;
   g.CMOS_i = 10;
-  M.VAR_s[51][10] = "1";  // right: wall
-  M.VAR_s[50][9] = "6";   // up: a toilet, walkable
-  M.CONTOG_i = 3;
+  put_cell(51, 10, "1");  // right: wall
+  put_cell(50, 9, "6");   // up: a toilet, walkable
+  set_items_on_board(3);
   script({testing::pick(1, 1, 8), 0.9f, testing::pick(2, 1, 8), 0.9f, testing::pick(5, 1, 50)});
   random_walk(g);
   EXPECT_EQ(g.RMOS_i, 50);
   EXPECT_EQ(g.CMOS_i, 9);
   EXPECT_EQ(g.RCON_i, 50);
   EXPECT_EQ(g.CCON_i, 10);
-  EXPECT_EQ(M.VAR_s[50][9], " ");
-  EXPECT_EQ(M.CONTOG_i, 2);
+  EXPECT_EQ(cell_at(50, 9), " ");
+  EXPECT_EQ(items_on_board(), 2);
 }
 
 TEST_F(Creature, WithDiarrhoeaExcrementIsRefusedThreeTimesInFive) {
@@ -164,13 +164,13 @@ TEST_F(Creature, WithDiarrhoeaExcrementIsRefusedThreeTimesInFive) {
     Gioco& g = game();
     g.RMOS_i = 50;
     g.CMOS_i = 10;
-    M.DIARREA_i = c.DIARREA;
-    M.VAR_s[51][10] = "/";
+    set_diarrhoea(c.DIARREA);
+    put_cell(51, 10, "/");
     // First try to the right onto the excrement; a refusal leads to a second try to the left.
     script({testing::pick(1, 1, 8), testing::pick(c.shy, 1, 5), testing::pick(3, 1, 8), 0.9f, 0.9f});
     random_walk(g);
     EXPECT_EQ(g.RMOS_i, c.column) << c.DIARREA << " " << c.shy;
-    EXPECT_EQ(M.VAR_s[51][10], c.right) << c.DIARREA << " " << c.shy;
+    EXPECT_EQ(cell_at(51, 10), c.right) << c.DIARREA << " " << c.shy;
   }
 }
 
@@ -189,15 +189,13 @@ TEST_F(Creature, RelocationFromLeftOfTheWindowTouchesAtTheEdge) {
     M.BEP_i = 600;
     g.MAX_i = 19400;  // relocation after 5 * 600 - 19400 + 20000 = 3600 passes
     g.SU_i = c.SU;
-    M.IN_i = 7;
-    M.HH_i = 0;
-    M.J_i = 16;
-    M.K_i = 16;
+    set_window_origin(7, 0);
+    place_hero(16, 16);
     g.RMOS_i = 7;
     g.CMOS_i = 2;
     for (int x = 6; x <= 8; ++x)
-      for (int y = 1; y <= 3; ++y) M.VAR_s[x][y] = "1";
-    M.VAR_s[7][2] = " ";
+      for (int y = 1; y <= 3; ++y) put_cell(x, y, "1");
+    put_cell(7, 2, " ");
     std::deque<float> draws(16, 0.5f);  // eight refused tries
     for (const float d : {testing::pick(100, 1, 196), testing::pick(20, 1, 32), testing::pick(1, 1, 2)})
       draws.push_back(d);
@@ -225,10 +223,10 @@ TEST_F(Creature, ContactAtHunger700And701) {
     g.FAME_i = c.FAME;
     g.JN_i = 100;  // within 20 and 10 pixels of the hero at (96, 16)
     g.KN_i = 20;
-    M.RESE_i = 1;
+    set_replay_flag(1);
     EXPECT_EQ(contact(g), c.flow) << c.FAME;
     EXPECT_EQ(g.FAME_i, c.FAME + 300);
-    EXPECT_EQ(M.RESE_i, c.flow == Flow::Leave ? 0 : 1) << c.FAME;
+    EXPECT_EQ(replay_flag(), c.flow == Flow::Leave ? 0 : 1) << c.FAME;
   }
   // Out of reach: nothing.
   Gioco& g = game();
@@ -256,13 +254,13 @@ TEST_F(Creature, KillWhileImmune) {
     g.KN_i = 16;
     g.SU_i = 500;
     g.NN_i = 40;
-    M.VAR_s[150][1] = "1";
+    put_cell(150, 1, "1");
     script({testing::pick(150, 1, 196), testing::pick(1, 1, 32), testing::pick(150, 1, 196),
             testing::pick(2, 1, 32)});
     EXPECT_EQ(contact(g), Flow::Go);
     EXPECT_EQ(g.MAM_i, c.MAM_after);
     EXPECT_EQ(g.PUNTI_i, c.PUNTI_after);
-    EXPECT_EQ(M.VAR_s[3][2], c.dead);
+    EXPECT_EQ(cell_at(3, 2), c.dead);
     EXPECT_EQ(g.RMOS_i, 150);  // the first cell drawn was a wall
     EXPECT_EQ(g.CMOS_i, 2);
     EXPECT_EQ(g.VC_i, c.VC);

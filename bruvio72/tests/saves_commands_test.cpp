@@ -1,12 +1,15 @@
 // The command keys of the pass: what each prints and sounds, in both cases, the questions of
 // the reset and the quit, and the sound message's clearing.
 #include "bruvio72/procedures.h"
+#include "bruvio72/tests/play_state.h"
 #include "bruvio72/tests/saves_fixture.h"
 #include "platform/pc.h"
 #include "platform/screen.h"
 
 namespace bruvio72 {
 namespace {
+
+using namespace testing;
 
 using Hz = std::vector<int>;
 using namespace std::string_literals;
@@ -62,8 +65,8 @@ TEST_F(Commands, EachKeyInBothCases) {
     // Five items counted; dead creatures and other codes are not.
     const char* codes[] = {"5", "6", "t", "T", "<", "8", "9", "M", "V", "1", "E", "H"};
     int column = 10;
-    for (const char* code : codes) M.VAR_s[column++][5] = code;
-    M.SCHEMI_i = c.board;
+    for (const char* code : codes) put_cell(column++, 5, code);
+    set_board_number(c.board);
     M.SOU_i = c.sound_off;
     Gioco& g = game();
     g.BOMBA_i = c.bombs;
@@ -80,8 +83,8 @@ TEST_F(Commands, EachKeyInBothCases) {
 }
 
 TEST_F(Commands, NoBombPausesWithTheSoundOffToo) {
-  M.SCHEMI_i = 4;
-  M.SOU_i = 1;
+  set_board_number(4);
+  set_sound_off(true);
   game().X_s = "b";
   const float before = vpc::timer();
   step_commands(game());
@@ -105,10 +108,10 @@ TEST_F(Commands, ResetAsksAndStartsAgainOnYes) {
     fresh_game();
     std::filesystem::remove("schemi.tip");
     std::filesystem::remove("rese.tmp");
-    M.SCHEMI_i = 3;
-    M.MAMA_i = 5;
-    M.TIMAS_i = 2;
-    M.BEP2_i = 1;
+    set_board_number(3);
+    set_unlocked_boards(5);
+    set_frame_theme(2);
+    set_delay_flag(1);
     game().X_s = c.key;
     type(c.answers);
     listen();
@@ -118,12 +121,12 @@ TEST_F(Commands, ResetAsksAndStartsAgainOnYes) {
     EXPECT_TRUE(vpc::Machine::current().keyboard().pending().empty()) << "every answer was read";
     if (c.yes) {
       EXPECT_EQ(flow, Flow::Leave);
-      EXPECT_EQ(M.RESE_i, 1);
+      EXPECT_EQ(replay_flag(), 1);
       EXPECT_EQ(file_bytes("schemi.tip"), "\" 3\",\" 5\",2\r\n");
       EXPECT_EQ(file_bytes("rese.tmp"), "1,1\r\n");
     } else {
       EXPECT_EQ(flow, Flow::Go);
-      EXPECT_EQ(M.RESE_i, 0);
+      EXPECT_EQ(replay_flag(), 0);
       EXPECT_FALSE(std::filesystem::exists("schemi.tip"));
       EXPECT_FALSE(std::filesystem::exists("rese.tmp"));
       EXPECT_EQ(game().X_s, c.key) << "the key goes on to the move";
@@ -143,9 +146,9 @@ TEST_F(Commands, EscAndNoPlaysOn) {
 TEST_F(Commands, EscAndYesWritesTheFilesAndSaysFarewell) {
   for (const int sound_off : {0, 1}) {
     fresh_game();
-    M.SCHEMI_i = 8;
-    M.MAMA_i = 8;
-    M.TIMAS_i = 3;
+    set_board_number(8);
+    set_unlocked_boards(8);
+    set_frame_theme(3);
     M.SOU_i = static_cast<int16_t>(sound_off);
     put_file("rese.tmp", "1,1\r\n");
     game().X_s = "\x1b";

@@ -6,14 +6,17 @@
 #include <memory>
 #include <unistd.h>
 
-#include "bruvio72/later_steps.h"
+#include "bruvio72/play/gioco.h"
 #include "bruvio72/procedures.h"
+#include "bruvio72/tests/play_state.h"
 #include "bruvio72/tests/saves_fixture.h"
 #include "platform/filesystem.h"
 #include "platform/pc.h"
 
 namespace bruvio72 {
 namespace {
+
+using namespace testing;
 
 using vpc::testing::error_of;
 
@@ -48,28 +51,28 @@ class SavedGames : public testing::SavesTest {
     M.JJ_i = v.JJ; M.KK_i = v.KK; M.J_i = v.J; M.K_i = v.K; g.OGGET_i = v.OGGET;
     g.COLESTE_i = v.COLESTE; g.TELETR_i = v.TELETR; g.RITORNO_i = v.RITORNO; g.CMOS_i = v.CMOS;
     g.RMOS_i = v.RMOS; g.VC_i = v.VC; g.INVISI_i = v.INVISI; g.ASTRIN_i = v.ASTRIN;
-    M.MULTA_i = v.MULTA; M.CONTAMU_i = v.CONTAMU; g.AM_i = v.AM; g.MAM_i = v.MAM;
-    M.OGINV_i = v.OGINV; M.DIARREA_i = v.DIARREA; g.BOMBA_i = v.BOMBA; M.SOU_i = v.SOU;
-    M.CONTOG_i = v.CONTOG;
-    M.LIVE_s = vpc::str(v.SCHEMI).substr(1);
+    set_one_way_rule(v.MULTA); set_lifted_redraws(v.CONTAMU); g.AM_i = v.AM; g.MAM_i = v.MAM;
+    set_items_hidden(v.OGINV); set_diarrhoea(v.DIARREA); g.BOMBA_i = v.BOMBA; M.SOU_i = v.SOU;
+    set_items_on_board(v.CONTOG);
+    set_slot(vpc::str(v.SCHEMI).substr(1));
   }
 
   void expect_held(const Values& v) {
     Gioco& g = game();
-    const int16_t got[] = {g.PUNTI_i, g.IMM_i, g.ALCO_i, g.FAME_i, g.MANG_i, g.STIT_i, M.HH_i,
-                           M.IN_i, M.CHH_i, M.CIN_i, M.CJJ_i, M.CKK_i, M.CJ_i, M.CK_i, g.AMMA_i,
-                           g.MALE_i, M.SCHEMI_i, M.JJ_i, M.KK_i, M.J_i, M.K_i, g.OGGET_i,
+    const int16_t got[] = {g.PUNTI_i, g.IMM_i, g.ALCO_i, g.FAME_i, g.MANG_i, g.STIT_i, hero().HH,
+                           hero().IN, M.CHH_i, M.CIN_i, M.CJJ_i, M.CKK_i, M.CJ_i, M.CK_i, g.AMMA_i,
+                           g.MALE_i, board_number(), hero().JJ, hero().KK, hero().J, hero().K, g.OGGET_i,
                            g.COLESTE_i, g.TELETR_i, g.RITORNO_i, g.CMOS_i, g.RMOS_i, g.VC_i,
-                           g.INVISI_i, g.ASTRIN_i, M.MULTA_i, M.CONTAMU_i, g.AM_i, g.MAM_i,
-                           M.OGINV_i, M.DIARREA_i, g.BOMBA_i, M.SOU_i, M.CONTOG_i};
+                           g.INVISI_i, g.ASTRIN_i, one_way_rule(), lifted_redraws(), g.AM_i, g.MAM_i,
+                           items_hidden(), diarrhoea(), g.BOMBA_i, M.SOU_i, items_on_board()};
     const int16_t want[] = {v.PUNTI, v.IMM, v.ALCO, v.FAME, v.MANG, v.STIT, v.HH, v.IN, v.CHH,
                             v.CIN, v.CJJ, v.CKK, v.CJ, v.CK, v.AMMA, v.MALE, v.SCHEMI, v.JJ,
                             v.KK, v.J, v.K, v.OGGET, v.COLESTE, v.TELETR, v.RITORNO, v.CMOS,
                             v.RMOS, v.VC, v.INVISI, v.ASTRIN, v.MULTA, v.CONTAMU, v.AM, v.MAM,
                             v.OGINV, v.DIARREA, v.BOMBA, v.SOU, v.CONTOG};
     for (std::size_t n = 0; n < std::size(want); ++n) EXPECT_EQ(got[n], want[n]) << "integer " << n;
-    EXPECT_EQ(M.ZTEMP_f, v.ZTEMP);
-    EXPECT_EQ(M.ZTEST_f, v.ZTEST);
+    EXPECT_EQ(body_temperature(), v.ZTEMP);
+    EXPECT_EQ(outside_temperature(), v.ZTEST);
   }
 
   // A board with the codes that need care: comma and apostrophe, blast fire, dead creatures,
@@ -77,11 +80,11 @@ class SavedGames : public testing::SavesTest {
   static void lay_board() {
     const char* codes[] = {",", "'", "H", "8", "9", "M", "V", "U", "5", "<", "T"};
     int column = 1;
-    for (const char* code : codes) M.VAR_s[column++][1] = code;
-    M.VAR_s[196][10] = "U";
-    M.VAR_s[40][20] = "U";
-    M.VAR_s[195][33] = "";
-    M.VAR_s[196][33] = "";
+    for (const char* code : codes) put_cell(column++, 1, code);
+    put_cell(196, 10, "U");
+    put_cell(40, 20, "U");
+    put_cell(195, 33, "");
+    put_cell(196, 33, "");
   }
 
   static std::string expected_rows(bool creatures_stand) {
@@ -99,7 +102,7 @@ class SavedGames : public testing::SavesTest {
   static void paint_screen() {
     for (int x = 302; x <= 639; x += 7) vpc::pset(x, 21 + x % 42, x % 15 + 1);
     vpc::pset(639, 62, 9);
-    vpc::line(15, M.K_i, 300, M.K_i + 15, 12);
+    vpc::line(15, hero().K, 300, hero().K + 15, 12);
   }
 
   void save() {
@@ -137,7 +140,7 @@ TEST_F(SavedGames, TheSaveWritesTheThreeFilesByteForByte) {
   for (int y = 21; y <= 62; ++y)
     for (int x = 302; x <= 639; ++x) before.push_back(vpc::point(x, y));
   for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 286; ++x) strip.push_back(vpc::point(15 + x, M.K_i + y));
+    for (int x = 0; x < 286; ++x) strip.push_back(vpc::point(15 + x, hero().K + y));
   vpc::cls();
   VISGRAF(302, 21, 6500, 1, "salva3.grh");
   VISGRAF(92, 100, 6000, 1, "parti3.grh");
@@ -157,17 +160,17 @@ TEST_F(SavedGames, AResumedGameHoldsWhatWasSavedAndSavesTheSameAgain) {
   const std::string first = file_bytes("salva3.dt");
 
   fresh_game();
-  M.LIVE_s = "3";
+  set_slot("3");
   M.UY_i = 0;
   load_saved_game(game());
   expect_held(Values{});
   EXPECT_EQ(M.UX_i, 196);
   EXPECT_EQ(M.UY_i, 20) << "the last exit in reading order";
-  EXPECT_EQ(M.VAR_s[4][1], "M") << "a dead monster stands again";
-  EXPECT_EQ(M.VAR_s[5][1], "V") << "a dead old man stands again";
-  EXPECT_EQ(M.VAR_s[1][1], ",");
-  EXPECT_EQ(M.VAR_s[3][1], "H") << "blast fire is kept";
-  EXPECT_EQ(M.VAR_s[195][33], "") << "a short row leaves its last cells empty";
+  EXPECT_EQ(cell_at(4, 1), "M") << "a dead monster stands again";
+  EXPECT_EQ(cell_at(5, 1), "V") << "a dead old man stands again";
+  EXPECT_EQ(cell_at(1, 1), ",");
+  EXPECT_EQ(cell_at(3, 1), "H") << "blast fire is kept";
+  EXPECT_EQ(cell_at(195, 33), "") << "a short row leaves its last cells empty";
   EXPECT_EQ(M.BASE_s[1], expected_rows(false).substr(1, 196));
 
   save();
@@ -184,7 +187,7 @@ TEST_F(SavedGames, SavingTwiceOnABoardKeepsTheSecondGame) {
   hold(two);
   save();
   fresh_game();
-  M.LIVE_s = "3";
+  set_slot("3");
   load_saved_game(game());
   expect_held(two);
   EXPECT_FALSE(std::filesystem::exists("salva1.dt")) << "one slot per board";
@@ -247,7 +250,7 @@ TEST_F(SavedGames, DamagedOrMissingFilesEndTheResume) {
     std::filesystem::remove("salva4.dt");
     put_file("parti4.grh", testing::solid_picture(286, 16, 2));
     if (c.contents != nullptr) put_file("salva4.dt", c.bytes);
-    M.LIVE_s = "4";
+    set_slot("4");
     EXPECT_EQ(error_of([this] { load_saved_game(game()); }), c.error) << c.name;
   }
 }
@@ -258,14 +261,14 @@ TEST_F(SavedGames, ARecordValueThatDoesNotParseReadsAsZero) {
   std::string record = "x,36.6,abc";
   for (int n = 4; n <= 41; ++n) record += "," + std::to_string(n);
   put_file("salva2.dt", rows + record + "\r\n");
-  M.LIVE_s = "2";
+  set_slot("2");
   load_saved_game(game());
   EXPECT_EQ(game().PUNTI_i, 0);
-  EXPECT_EQ(M.ZTEMP_f, 36.6f);
-  EXPECT_EQ(M.ZTEST_f, 0.0f);
-  EXPECT_EQ(M.CONTOG_i, 41);
-  EXPECT_EQ(M.SCHEMI_i, 19);
-  EXPECT_EQ(M.VAR_s[196][33], "1");
+  EXPECT_EQ(body_temperature(), 36.6f);
+  EXPECT_EQ(outside_temperature(), 0.0f);
+  EXPECT_EQ(items_on_board(), 41);
+  EXPECT_EQ(board_number(), 19);
+  EXPECT_EQ(cell_at(196, 33), "1");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bruvio72/tests/play_helpers.h"
+#include "bruvio72/tests/play_state.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/speaker.h"
@@ -23,15 +24,15 @@ class SavesTest : public NeedsTest {
   void fresh_game() {
     M = Module72{};
     M.FILESCHE_s[1] = "schema";
-    M.SCHEMI_i = 1;
-    M.MAMA_i = 1;
-    M.TIMAS_i = 1;
-    M.LIVE_s = "1";
+    set_board_number(1);
+    set_unlocked_boards(1);
+    set_frame_theme(1);
+    set_slot("1");
     for (int n = 1; n <= 51; ++n) M.FIGURE_s[n] = std::string(kFigureNames[n]);
     floor_board();
     vpc::screen(vpc::Mode::Ega640);
     vpc::Machine::current().keyboard().clear();
-    game_ = std::make_unique<Gioco>(M.VAR_s, M.AXX_i, M.AYY_i, M.SCORE_i, M.PUNTI_i, M.GE_i);
+    game_ = std::make_unique<Gioco>(M.AXX_i, M.AYY_i, M.SCORE_i, M.PUNTI_i, M.GE_i);
   }
 
   static void type(const std::vector<std::string>& keys) {

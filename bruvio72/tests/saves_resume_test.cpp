@@ -1,23 +1,24 @@
 // Resuming at the set-up of the play: the saved values stand, the new-game values and the key
 // prompt are skipped, and the play screen shows the saved level and overview picture.
+#include "bruvio72/tests/play_state.h"
 #include "bruvio72/tests/saves_fixture.h"
 #include "platform/pc.h"
 
 namespace bruvio72 {
 namespace {
 
+using namespace testing;
+
 using Resume = testing::SavesTest;
 
 TEST_F(Resume, TheSetUpTakesTheSavedGame) {
   Gioco& saving = game();
-  M.SCHEMI_i = 5;
-  M.LIVE_s = "5";
-  M.J_i = 38;
-  M.K_i = 48;
-  M.JJ_i = 120;
-  M.KK_i = 4;
-  M.ZTEMP_f = 38.25f;
-  M.ZTEST_f = 31.5f;
+  set_board_number(5);
+  set_slot("5");
+  place_hero(38, 48);
+  set_hero_cell(120, 4);
+  set_body_temperature(38.25f);
+  set_outside_temperature(31.5f);
   saving.MAM_i = 700;
   saving.VC_i = 1;
   saving.CMOS_i = 7;
@@ -28,22 +29,22 @@ TEST_F(Resume, TheSetUpTakesTheSavedGame) {
   step_commands(saving);
 
   fresh_game();
-  M.SALVATA_i = 1;
-  M.SCHEMI_i = 2;  // the menu set the slot; the record holds the board
-  M.LIVE_s = "5";
-  M.BEP2_i = 1;    // a fast machine asks for a key before a new game only
+  set_saved_game_chosen(1);
+  set_board_number(2);  // the menu set the slot; the record holds the board
+  set_slot("5");
+  set_delay_flag(1);    // a fast machine asks for a key before a new game only
   type({"q"});
   Gioco& g = game();
   set_up(g);
   EXPECT_EQ(vpc::Machine::current().keyboard().pending().size(), 1u) << "no key prompt";
-  EXPECT_EQ(M.SCHEMI_i, 5);
-  EXPECT_EQ(M.LIVE_s, "5");
+  EXPECT_EQ(board_number(), 5);
+  EXPECT_EQ(slot(), "5");
   EXPECT_EQ(g.PUNTI_i, 480);
-  EXPECT_EQ(M.ZTEMP_f, 38.25f);
-  EXPECT_EQ(M.ZTEST_f, 31.5f);
-  EXPECT_EQ(M.J_i, 38);
-  EXPECT_EQ(M.K_i, 48);
-  EXPECT_EQ(M.KK_i, 4);
+  EXPECT_EQ(body_temperature(), 38.25f);
+  EXPECT_EQ(outside_temperature(), 31.5f);
+  EXPECT_EQ(hero().J, 38);
+  EXPECT_EQ(hero().K, 48);
+  EXPECT_EQ(hero().KK, 4);
   EXPECT_EQ(g.MAM_i, 700);
   EXPECT_EQ(g.CMOS_i, 7) << "the creature is not placed anew";
   EXPECT_EQ(g.RMOS_i, 77);

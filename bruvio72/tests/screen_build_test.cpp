@@ -1,11 +1,14 @@
 // The play screen as it is built: texts and labels at their places, the overview map, frames.
 #include "bruvio72/tests/play_fixture.h"
+#include "bruvio72/tests/play_state.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
 #include "platform/tests/screen_text.h"
 
 namespace bruvio72 {
 namespace {
+
+using namespace testing;
 
 using PlayScreen = testing::PlayTest;
 
@@ -31,7 +34,7 @@ TEST_F(PlayScreen, LabelsOnEarlyAndLateBoards) {
   const Label late[] = {{15, 67, "0%"}, {15, 63, "Alc."}, {15, 72, "TE:"}};
 
   game().CORPO_s = "Vecchio:";
-  M.SCHEMI_i = 1;
+  set_board_number(1);
   build_play_screen(game());
   for (const Label& l : common) EXPECT_EQ(text_at(l.row, l.column, std::strlen(l.text)), l.text);
   for (const Label& l : early) EXPECT_EQ(text_at(l.row, l.column, std::strlen(l.text)), l.text);
@@ -40,7 +43,7 @@ TEST_F(PlayScreen, LabelsOnEarlyAndLateBoards) {
 
   put_file("schema7.grh", testing::solid_picture(300, 40, 0));
   M.FILESCHE_s[7] = "schema7";
-  M.SCHEMI_i = 7;
+  set_board_number(7);
   build_play_screen(game());
   EXPECT_EQ(text_at(2, 41, 10), "Schema: 7 ");
   for (const Label& l : late) EXPECT_EQ(text_at(l.row, l.column, std::strlen(l.text)), l.text);
@@ -56,7 +59,7 @@ TEST_F(PlayScreen, ItemCountIsTheItemsTaken) {
   const Case cases[] = {{0, 168, " 0 ---"}, {7, 700, " 7 ---"}, {12, 0, " 12 --"}};
   for (const Case& c : cases) {
     game().OGGET_i = c.taken;
-    M.CONTOG_i = c.generator_count;
+    set_items_on_board(c.generator_count);
     build_play_screen(game());
     EXPECT_EQ(text_at(21, 72, 6), c.row21) << c.taken << " taken, count " << c.generator_count;
   }
@@ -73,10 +76,8 @@ TEST_F(PlayScreen, OverviewMapAndFrames) {
 
 TEST_F(PlayScreen, PageNumbersOfTheWindow) {
   floor_board();
-  M.IN_i = 189;
-  M.HH_i = 22;
-  VISUALIZZA(game().M_i, game().G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, game().TELETR_i,
-             game().RITORNO_i, game().CONTR_i, game().VVV_s, game().IMM_i, game().DOPPIO_i);
+  set_window_origin(189, 22);
+  draw_window();
   EXPECT_EQ(text_at(2, 64, 15), "Quadro: 3 - 28 ");
 }
 

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "bruvio72/procedures.h"
+#include "bruvio72/tests/play_state.h"
 #include "platform/pc.h"
 #include "platform/tests/temp_dir_fixture.h"
 
 namespace bruvio72 {
 namespace {
+
+using namespace testing;
 
 class StartUp : public vpc::testing::InTemporaryDirectory {
  protected:
@@ -25,11 +28,11 @@ TEST_F(StartUp, ProcessorChoiceSetsSpeedFactorAndDelayFlag) {
                         {"180\r\n", 180, 180, 180}, {"\"1\"\r\n", 0, -30, 0}};
   for (const Case& c : cases) {
     put_file("proce.tip", c.bytes);
-    M.BEP2_i = 77;
+    set_delay_flag(77);
     PROCETIP(M.PROC_i);
     EXPECT_EQ(M.PROC_i, c.PROC) << c.bytes;
     EXPECT_EQ(M.BEP_i, c.BEP) << c.bytes;
-    EXPECT_EQ(M.BEP2_i, c.BEP2) << c.bytes;
+    EXPECT_EQ(delay_flag(), c.BEP2) << c.bytes;
   }
 }
 
@@ -40,14 +43,14 @@ TEST_F(StartUp, ProcessorChoiceFileMissing) {
 TEST_F(StartUp, ReplayAndBoardChoiceRecords) {
   FILEZERO();
   EXPECT_EQ(file_bytes("rese.tmp"), "0,0\r\n");
-  M.RESE_i = 1;
-  M.BEP2_i = 1;
+  set_replay_flag(1);
+  set_delay_flag(1);
   REGRESET(M.RESE_i, M.BEP2_i);
   EXPECT_EQ(file_bytes("rese.tmp"), "1,1\r\n");
 
-  M.SCHEMI_i = 3;
-  M.MAMA_i = 5;
-  M.TIMAS_i = 1;
+  set_board_number(3);
+  set_unlocked_boards(5);
+  set_frame_theme(1);
   REGSCHEMI();
   EXPECT_EQ(file_bytes("schemi.tip"), "\" 3\",\" 5\",1\r\n");
 }
@@ -64,7 +67,7 @@ void put_board(const std::string& name, const std::vector<std::string>& first_li
 
 std::string row_of(int row, int from, int count) {
   std::string codes;
-  for (int x = from; x < from + count; ++x) codes += "[" + M.VAR_s[x][row] + "]";
+  for (int x = from; x < from + count; ++x) codes += "[" + cell_at(x, row) + "]";
   return codes;
 }
 
@@ -76,7 +79,7 @@ TEST_F(StartUp, BoardLinesQuotedAndUnquoted) {
                               std::string(200, 'E') + "Z",
                           });
   M.FILESCHE_s[3] = "schema3";
-  M.SCHEMI_i = 3;
+  set_board_number(3);
   vpc::randomize(1);
   LETTURA(M.BASE_s, M.VAR_s);
   EXPECT_EQ(M.UX_i, 196);
@@ -86,23 +89,23 @@ TEST_F(StartUp, BoardLinesQuotedAndUnquoted) {
   EXPECT_EQ(row_of(4, 1, 3), "[c][d][]");                   // what followed the comma
   EXPECT_EQ(M.BASE_s[5], std::string(200, 'E') + "Z");      // the next line is row 5
   EXPECT_EQ(row_of(5, 195, 2), "[E][E]");                   // cut at column 196
-  EXPECT_EQ(M.VAR_s[0][1], "");
+  EXPECT_EQ(cell_at(0, 1), "");
 }
 
 TEST_F(StartUp, BoardFileMissingOrShort) {
   M.FILESCHE_s[1] = "schema";
-  M.SCHEMI_i = 1;
+  set_board_number(1);
   EXPECT_EQ(vpc::testing::error_of([] { LETTURA(M.BASE_s, M.VAR_s); }), vpc::msg::kFileNotFound);
   put_file("schema.dt", "1111\r\n1111\r\n");
   EXPECT_EQ(vpc::testing::error_of([] { LETTURA(M.BASE_s, M.VAR_s); }), vpc::msg::kInputPastEnd);
-  M.SCHEMI_i = 9;  // no such board
+  set_board_number(9);  // no such board
   EXPECT_EQ(vpc::testing::error_of([] { LETTURA(M.BASE_s, M.VAR_s); }), vpc::msg::kFileNotFound);
 }
 
 TEST_F(StartUp, LoadingTwiceRedrawsTheInnerWallsOnly) {
   put_board("schema.dt", std::vector<std::string>(33, std::string(196, '1')));
   M.FILESCHE_s[1] = "schema";
-  M.SCHEMI_i = 1;
+  set_board_number(1);
   vpc::randomize(5);
   LETTURA(M.BASE_s, M.VAR_s);
   const Board first = M.VAR_s;
@@ -112,9 +115,9 @@ TEST_F(StartUp, LoadingTwiceRedrawsTheInnerWallsOnly) {
     for (int y = 1; y <= kBoardRows; ++y) {
       const bool inner = x >= 98 && x <= 195 && y >= 2 && y <= 32;
       if (!inner) {
-        ASSERT_EQ(M.VAR_s[x][y], "1") << x << "," << y;
+        ASSERT_EQ(cell_at(x, y), "1") << x << "," << y;
       }
-      if (inner && M.VAR_s[x][y] != first[x][y]) inner_changed = true;
+      if (inner && cell_at(x, y) != first[x][y]) inner_changed = true;
     }
   }
   EXPECT_TRUE(inner_changed);

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "bruvio72/board.h"
-#include "bruvio72/gioco.h"
+#include "bruvio72/files/board.h"
+#include "bruvio72/play/gioco.h"
 #include "bruvio72/procedures.h"
+#include "bruvio72/tests/play_state.h"
 #include "bruvio72/tests/walk_boards_route.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -17,6 +18,8 @@
 namespace bruvio72::walk {
 
 namespace {
+
+using namespace testing;
 
 using namespace std::string_literals;
 
@@ -45,9 +48,9 @@ void keep_alive(Gioco& g) {
   g.ALCO_i = 0;
   g.COLESTE_i = 0;
   g.AMMA_i = 0;
-  M.ZTEMP_f = 36.6f;
-  M.ZTEST_f = 20.0f;
-  M.CONTOG_i = static_cast<int16_t>(g.MASOG_i + 1);
+  set_body_temperature(36.6f);
+  set_outside_temperature(20.0f);
+  set_items_on_board(static_cast<int16_t>(g.MASOG_i + 1));
 }
 
 vpc::Settings headless_settings() {
@@ -76,19 +79,19 @@ HeadlessPlay::HeadlessPlay(int board, int seed) : machine_(headless_settings()) 
   // As the main loop leaves it for a new game on a slow machine: the processor choice 0.
   M = Module72{};
   M.BEP_i = -30;
-  M.BEP2_i = 0;
+  set_delay_flag(0);
   M.FILESCHE_s[1] = "schema";
   for (int n = 2; n <= 8; ++n) M.FILESCHE_s[n] = "schema" + std::to_string(n);
-  M.SCHEMI_i = static_cast<int16_t>(board);
-  M.MAMA_i = static_cast<int16_t>(board);
-  M.TIMAS_i = 1;
-  M.SOU_i = 1;  // sound off: nothing to hear, and the tunes would only take virtual time
+  set_board_number(static_cast<int16_t>(board));
+  set_unlocked_boards(static_cast<int16_t>(board));
+  set_frame_theme(1);
+  set_sound_off(true);  // sound off: nothing to hear, and the tunes would only take virtual time
   vpc::randomize(static_cast<double>(seed));
   LETTURA(M.BASE_s, M.VAR_s);
 }
 
 void HeadlessPlay::start() {
-  game_ = std::make_unique<Gioco>(M.VAR_s, M.AXX_i, M.AYY_i, M.SCORE_i, M.PUNTI_i, M.GE_i);
+  game_ = std::make_unique<Gioco>(M.AXX_i, M.AYY_i, M.SCORE_i, M.PUNTI_i, M.GE_i);
   set_up(*game_);
   game_->GE_i = 2;
   press("");  // builds the play screen and draws the window
@@ -130,11 +133,14 @@ bool HeadlessPlay::walk(const std::vector<Cell>& route, std::string& failure) {
   return true;
 }
 
-Spot HeadlessPlay::hero() const { return {M.J_i, M.K_i, M.IN_i, M.HH_i}; }
+Spot HeadlessPlay::hero() const {
+  const testing::HeroSpot h = testing::hero();
+  return {h.J, h.K, h.IN, h.HH};
+}
 
 std::string HeadlessPlay::where() const {
   const Spot s = hero();
-  return "cell (" + std::to_string(M.JJ_i) + ", " + std::to_string(M.KK_i) + "), pixel (" + std::to_string(s.J) +
+  return "cell (" + std::to_string(testing::hero().JJ) + ", " + std::to_string(testing::hero().KK) + "), pixel (" + std::to_string(s.J) +
          ", " + std::to_string(s.K) + ") of the window at origin (" + std::to_string(s.IN) + ", " +
          std::to_string(s.HH) + ")";
 }

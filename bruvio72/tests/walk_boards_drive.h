@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "bruvio72/gioco.h"
+#include "bruvio72/play/gioco.h"
 #include "bruvio72/tests/walk_boards_route.h"
 #include "platform/machine.h"
 

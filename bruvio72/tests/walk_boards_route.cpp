@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "bruvio72/board.h"
+#include "bruvio72/files/board.h"
 
 namespace bruvio72::walk {
 

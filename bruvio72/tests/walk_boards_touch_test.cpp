@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bruvio72/board.h"
+#include "bruvio72/files/board.h"
 #include "bruvio72/tests/walk_boards_drive.h"
 #include "bruvio72/tests/walk_boards_fixture.h"
 

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "bruvio72/tests/play_fixture.h"
+#include "bruvio72/tests/play_state.h"
 #include "platform/machine.h"
 #include "platform/mml.h"
 #include "platform/screen.h"
@@ -9,6 +10,8 @@
 
 namespace bruvio72 {
 namespace {
+
+using namespace testing;
 
 using Window = testing::PlayTest;
 
@@ -33,17 +36,10 @@ std::set<int> glyph_colours(int row, int column) {
   return colours;
 }
 
-void redraw(Gioco& g) {
-  VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i,
-             g.VVV_s, g.IMM_i, g.DOPPIO_i);
-}
-
 TEST_F(Window, CellsAtTheirPlaceHiddenItemsAndFire) {
   floor_board();
-  M.IN_i = 7;
-  M.HH_i = 11;
-  M.J_i = 96;
-  M.K_i = 16;
+  set_window_origin(7, 11);
+  place_hero(96, 16);
   // Window column c, row r is board cell (IN + c, HH + r) at pixel (15 + 40 (c - 1), 16 (r - 1)).
   const struct {
     int c, r;
@@ -58,47 +54,44 @@ TEST_F(Window, CellsAtTheirPlaceHiddenItemsAndFire) {
   for (const auto& c : cases) {
     vpc::cls();
     floor_board();
-    M.VAR_s[M.IN_i + c.c][M.HH_i + c.r] = c.code;
-    M.OGINV_i = c.OGINV;
+    put_cell(hero().IN + c.c, hero().HH + c.r, c.code);
+    set_items_hidden(c.OGINV);
     game().CONTR_i = 1;
-    redraw(game());
+    draw_window();
     EXPECT_EQ(vpc::point(15 + 40 * (c.c - 1), 16 * (c.r - 1)), c.colour) << c.code << c.OGINV;
   }
-  EXPECT_EQ(M.VAR_s[M.IN_i + 1][M.HH_i + 5], " ");  // fire outside a blast is cleared
+  EXPECT_EQ(cell_at(hero().IN + 1, hero().HH + 5), " ");  // fire outside a blast is cleared
   EXPECT_EQ(game().M_i, 15);
   EXPECT_EQ(game().G_i, 176);
 }
 
 TEST_F(Window, HotAndIceWallsChangeTheTemperatures) {
   floor_board();
-  M.VAR_s[1][1] = M.VAR_s[2][1] = M.VAR_s[3][1] = "G";
-  M.VAR_s[1][2] = "F";
-  M.ZTEST_f = 20.0f;
-  M.ZTEMP_f = 36.6f;
-  redraw(game());
-  EXPECT_FLOAT_EQ(M.ZTEST_f, 20.0f + 0.1f + 0.1f + 0.1f - 0.1f);
-  EXPECT_FLOAT_EQ(M.ZTEMP_f, 36.6f - 0.007f - 0.007f - 0.007f + 0.01f);
+  for (int column = 1; column <= 3; ++column) put_cell(column, 1, "G");
+  put_cell(1, 2, "F");
+  set_outside_temperature(20.0f);
+  set_body_temperature(36.6f);
+  draw_window();
+  EXPECT_FLOAT_EQ(outside_temperature(), 20.0f + 0.1f + 0.1f + 0.1f - 0.1f);
+  EXPECT_FLOAT_EQ(body_temperature(), 36.6f - 0.007f - 0.007f - 0.007f + 0.01f);
   EXPECT_EQ(game().CONTR_i, 1);
 }
 
 TEST_F(Window, OnlyADrawnWindowLeavesTheHeroOut) {
   floor_board();
   put_file("dto2.grh", testing::solid_picture(40, 16, 2));
-  M.J_i = 96;
-  M.K_i = 16;
+  place_hero(96, 16);
   game().CONTR_i = 1;
-  redraw(game());
+  draw_window();
   EXPECT_EQ(vpc::point(100, 20), 0);
   game().CONTR_i = 0;
-  redraw(game());
+  draw_window();
   EXPECT_EQ(vpc::point(100, 20), 2);
 }
 
 TEST_F(Window, CellNextToTheHero) {
-  M.HH_i = 11;
-  M.IN_i = 7;
-  M.KK_i = 14;
-  M.JJ_i = 10;
+  set_window_origin(7, 11);
+  set_hero_cell(10, 14);
   int16_t y = 0, x = 0;
   POSISPAZ(y, x, -16, 14);
   EXPECT_EQ(y, 3 * 16 - 16);
