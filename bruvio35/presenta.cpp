@@ -9,6 +9,7 @@
 #include "platform/pc.h"
 #include "shared/picture_format.h"
 #include "shared/random_whole.h"
+#include "shared/farewell.h"
 #include "shared/text_screen.h"
 #include "shared/title_screen.h"
 
@@ -20,14 +21,8 @@ using Buffer = std::vector<uint16_t>;
 
 using shared::print_at;
 
-// Esc at any of the three key points: the replay file reset, text mode, the end.
-[[noreturn]] void leave_to_dos(bool default_colours) {
-  FILEZERO();
-  vpc::screen(vpc::Mode::Text);
-  if (default_colours) vpc::color(7, 0);
-  vpc::cls();
-  vpc::end_program();
-}
+// Esc at any of the three key points.
+[[noreturn]] void leave_to_dos(bool default_colours) { shared::leave_to_dos(FILEZERO, default_colours); }
 
 void credits_page(Buffer& BRPRES) {
   const std::string rule(38, '\xcd');

@@ -40,4 +40,12 @@ void quit_farewell(int16_t SOU_i) {
   vpc::end_program();
 }
 
+void leave_to_dos(void (*reset_replay_file)(), bool default_colours) {
+  reset_replay_file();
+  vpc::screen(vpc::Mode::Text);
+  if (default_colours) vpc::color(7, 0);
+  vpc::cls();
+  vpc::end_program();
+}
+
 }  // namespace shared

@@ -15,4 +15,9 @@ enum class Farewell { AfterTable, AfterPrompt };
 // is off (SOU_i not 0).
 [[noreturn]] void quit_farewell(int16_t SOU_i);
 
+// Esc on a title or credits screen: the edition's replay file reset, text mode (in the default
+// colours where asked), the screen cleared, the end. The editions write their replay file each
+// in its own way, so each passes its own reset.
+[[noreturn]] void leave_to_dos(void (*reset_replay_file)(), bool default_colours);
+
 }  // namespace shared

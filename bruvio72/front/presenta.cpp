@@ -12,6 +12,7 @@
 #include "shared/picture_format.h"
 #include "shared/random_whole.h"
 #include "shared/small_files.h"
+#include "shared/farewell.h"
 #include "shared/text_screen.h"
 
 namespace bruvio72 {
@@ -21,13 +22,8 @@ namespace {
 constexpr int kBlockRecord = 41;
 constexpr std::array<const char*, 5> kBlockFiles = {"", "topo.mtx", "dto2.mtx", "b2.mtx", "bbo2.mtx"};
 
-[[noreturn]] void leave_to_dos(bool default_colours) {
-  FILEZERO();
-  vpc::screen(vpc::Mode::Text);
-  if (default_colours) vpc::color(7, 0);
-  vpc::cls();
-  vpc::end_program();
-}
+// Esc at any of the three key points.
+[[noreturn]] void leave_to_dos(bool default_colours) { shared::leave_to_dos(FILEZERO, default_colours); }
 
 void credits_page() {
   vpc::color(15);
