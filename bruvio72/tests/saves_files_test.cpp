@@ -44,27 +44,29 @@ class SavedGames : public testing::SavesTest {
 
   void hold(const Values& v) {
     Gioco& g = game();
-    g.PUNTI_i = v.PUNTI; M.ZTEMP_f = v.ZTEMP; M.ZTEST_f = v.ZTEST; g.IMM_i = v.IMM;
-    g.ALCO_i = v.ALCO; g.FAME_i = v.FAME; g.MANG_i = v.MANG; g.STIT_i = v.STIT; M.HH_i = v.HH;
-    M.IN_i = v.IN; M.CHH_i = v.CHH; M.CIN_i = v.CIN; M.CJJ_i = v.CJJ; M.CKK_i = v.CKK;
-    M.CJ_i = v.CJ; M.CK_i = v.CK; g.AMMA_i = v.AMMA; g.MALE_i = v.MALE; M.SCHEMI_i = v.SCHEMI;
-    M.JJ_i = v.JJ; M.KK_i = v.KK; M.J_i = v.J; M.K_i = v.K; g.OGGET_i = v.OGGET;
+    g.PUNTI_i = v.PUNTI; set_body_temperature(v.ZTEMP); set_outside_temperature(v.ZTEST); g.IMM_i = v.IMM;
+    g.ALCO_i = v.ALCO; g.FAME_i = v.FAME; g.MANG_i = v.MANG; g.STIT_i = v.STIT;
+    set_window_origin(v.IN, v.HH); set_trip_start({v.CHH, v.CIN, v.CJJ, v.CKK, v.CJ, v.CK});
+    g.AMMA_i = v.AMMA; g.MALE_i = v.MALE; set_board_number(v.SCHEMI);
+    set_hero_cell(v.JJ, v.KK); place_hero(v.J, v.K); g.OGGET_i = v.OGGET;
     g.COLESTE_i = v.COLESTE; g.TELETR_i = v.TELETR; g.RITORNO_i = v.RITORNO; g.CMOS_i = v.CMOS;
     g.RMOS_i = v.RMOS; g.VC_i = v.VC; g.INVISI_i = v.INVISI; g.ASTRIN_i = v.ASTRIN;
     set_one_way_rule(v.MULTA); set_lifted_redraws(v.CONTAMU); g.AM_i = v.AM; g.MAM_i = v.MAM;
-    set_items_hidden(v.OGINV); set_diarrhoea(v.DIARREA); g.BOMBA_i = v.BOMBA; M.SOU_i = v.SOU;
+    set_items_hidden(v.OGINV); set_diarrhoea(v.DIARREA); g.BOMBA_i = v.BOMBA; set_sound_off(v.SOU == 1);
     set_items_on_board(v.CONTOG);
     set_slot(vpc::str(v.SCHEMI).substr(1));
   }
 
   void expect_held(const Values& v) {
     Gioco& g = game();
+    const TripStart trip = trip_start();
     const int16_t got[] = {g.PUNTI_i, g.IMM_i, g.ALCO_i, g.FAME_i, g.MANG_i, g.STIT_i, hero().HH,
-                           hero().IN, M.CHH_i, M.CIN_i, M.CJJ_i, M.CKK_i, M.CJ_i, M.CK_i, g.AMMA_i,
+                           hero().IN, trip.HH, trip.IN, trip.JJ, trip.KK, trip.J, trip.K, g.AMMA_i,
                            g.MALE_i, board_number(), hero().JJ, hero().KK, hero().J, hero().K, g.OGGET_i,
                            g.COLESTE_i, g.TELETR_i, g.RITORNO_i, g.CMOS_i, g.RMOS_i, g.VC_i,
                            g.INVISI_i, g.ASTRIN_i, one_way_rule(), lifted_redraws(), g.AM_i, g.MAM_i,
-                           items_hidden(), diarrhoea(), g.BOMBA_i, M.SOU_i, items_on_board()};
+                           items_hidden(), diarrhoea(), g.BOMBA_i, static_cast<int16_t>(sound_is_off()),
+                           items_on_board()};
     const int16_t want[] = {v.PUNTI, v.IMM, v.ALCO, v.FAME, v.MANG, v.STIT, v.HH, v.IN, v.CHH,
                             v.CIN, v.CJJ, v.CKK, v.CJ, v.CK, v.AMMA, v.MALE, v.SCHEMI, v.JJ,
                             v.KK, v.J, v.K, v.OGGET, v.COLESTE, v.TELETR, v.RITORNO, v.CMOS,
@@ -161,17 +163,17 @@ TEST_F(SavedGames, AResumedGameHoldsWhatWasSavedAndSavesTheSameAgain) {
 
   fresh_game();
   set_slot("3");
-  M.UY_i = 0;
+  set_exit_row(0);
   load_saved_game(game());
   expect_held(Values{});
-  EXPECT_EQ(M.UX_i, 196);
-  EXPECT_EQ(M.UY_i, 20) << "the last exit in reading order";
+  EXPECT_EQ(exit_column(), 196);
+  EXPECT_EQ(exit_row(), 20) << "the last exit in reading order";
   EXPECT_EQ(cell_at(4, 1), "M") << "a dead monster stands again";
   EXPECT_EQ(cell_at(5, 1), "V") << "a dead old man stands again";
   EXPECT_EQ(cell_at(1, 1), ",");
   EXPECT_EQ(cell_at(3, 1), "H") << "blast fire is kept";
   EXPECT_EQ(cell_at(195, 33), "") << "a short row leaves its last cells empty";
-  EXPECT_EQ(M.BASE_s[1], expected_rows(false).substr(1, 196));
+  EXPECT_EQ(board_line(1), expected_rows(false).substr(1, 196));
 
   save();
   EXPECT_EQ(file_bytes("salva3.dt"), expected_rows(true) + kRecord);
