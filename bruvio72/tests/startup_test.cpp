@@ -29,15 +29,15 @@ TEST_F(StartUp, ProcessorChoiceSetsSpeedFactorAndDelayFlag) {
   for (const Case& c : cases) {
     put_file("proce.tip", c.bytes);
     set_delay_flag(77);
-    PROCETIP(M.PROC_i);
-    EXPECT_EQ(M.PROC_i, c.PROC) << c.bytes;
-    EXPECT_EQ(M.BEP_i, c.BEP) << c.bytes;
+    read_processor_choice();
+    EXPECT_EQ(processor_choice(), c.PROC) << c.bytes;
+    EXPECT_EQ(speed_factor(), c.BEP) << c.bytes;
     EXPECT_EQ(delay_flag(), c.BEP2) << c.bytes;
   }
 }
 
 TEST_F(StartUp, ProcessorChoiceFileMissing) {
-  EXPECT_EQ(vpc::testing::error_of([] { PROCETIP(M.PROC_i); }), vpc::msg::kFileNotFound);
+  EXPECT_EQ(vpc::testing::error_of([] { read_processor_choice(); }), vpc::msg::kFileNotFound);
 }
 
 TEST_F(StartUp, ReplayAndBoardChoiceRecords) {
@@ -45,7 +45,7 @@ TEST_F(StartUp, ReplayAndBoardChoiceRecords) {
   EXPECT_EQ(file_bytes("rese.tmp"), "0,0\r\n");
   set_replay_flag(1);
   set_delay_flag(1);
-  REGRESET(M.RESE_i, M.BEP2_i);
+  write_replay_record();
   EXPECT_EQ(file_bytes("rese.tmp"), "1,1\r\n");
 
   set_board_number(3);
@@ -78,38 +78,38 @@ TEST_F(StartUp, BoardLinesQuotedAndUnquoted) {
                               "ab,cd",         // unquoted: the comma ends the row
                               std::string(200, 'E') + "Z",
                           });
-  M.FILESCHE_s[3] = "schema3";
+  set_board_file(3, "schema3");
   set_board_number(3);
   vpc::randomize(1);
-  LETTURA(M.BASE_s, M.VAR_s);
-  EXPECT_EQ(M.UX_i, 196);
+  read_board_file();
+  EXPECT_EQ(exit_column(), 196);
   EXPECT_EQ(row_of(1, 1, 9), "[ ][ ][1][ ][,][2][ ][ ][]");
   EXPECT_EQ(row_of(2, 1, 5), "[1][2][ ][3][]");
   EXPECT_EQ(row_of(3, 1, 3), "[a][b][]");
   EXPECT_EQ(row_of(4, 1, 3), "[c][d][]");                   // what followed the comma
-  EXPECT_EQ(M.BASE_s[5], std::string(200, 'E') + "Z");      // the next line is row 5
+  EXPECT_EQ(board_line(5), std::string(200, 'E') + "Z");    // the next line is row 5
   EXPECT_EQ(row_of(5, 195, 2), "[E][E]");                   // cut at column 196
   EXPECT_EQ(cell_at(0, 1), "");
 }
 
 TEST_F(StartUp, BoardFileMissingOrShort) {
-  M.FILESCHE_s[1] = "schema";
+  set_board_file(1, "schema");
   set_board_number(1);
-  EXPECT_EQ(vpc::testing::error_of([] { LETTURA(M.BASE_s, M.VAR_s); }), vpc::msg::kFileNotFound);
+  EXPECT_EQ(vpc::testing::error_of([] { read_board_file(); }), vpc::msg::kFileNotFound);
   put_file("schema.dt", "1111\r\n1111\r\n");
-  EXPECT_EQ(vpc::testing::error_of([] { LETTURA(M.BASE_s, M.VAR_s); }), vpc::msg::kInputPastEnd);
+  EXPECT_EQ(vpc::testing::error_of([] { read_board_file(); }), vpc::msg::kInputPastEnd);
   set_board_number(9);  // no such board
-  EXPECT_EQ(vpc::testing::error_of([] { LETTURA(M.BASE_s, M.VAR_s); }), vpc::msg::kFileNotFound);
+  EXPECT_EQ(vpc::testing::error_of([] { read_board_file(); }), vpc::msg::kFileNotFound);
 }
 
 TEST_F(StartUp, LoadingTwiceRedrawsTheInnerWallsOnly) {
   put_board("schema.dt", std::vector<std::string>(33, std::string(196, '1')));
-  M.FILESCHE_s[1] = "schema";
+  set_board_file(1, "schema");
   set_board_number(1);
   vpc::randomize(5);
-  LETTURA(M.BASE_s, M.VAR_s);
-  const Board first = M.VAR_s;
-  LETTURA(M.BASE_s, M.VAR_s);
+  read_board_file();
+  const Board first = board_cells();
+  read_board_file();
   bool inner_changed = false;
   for (int x = 1; x <= kBoardColumns; ++x) {
     for (int y = 1; y <= kBoardRows; ++y) {
