@@ -23,7 +23,7 @@ class TitleScreen : public FrontScreens {
   // program, or the script runs out.
   static bool run_title() {
     set_replay_flag(1);
-    return ends_program([] { PRESENTA(M.BRUVIO_s, M.GE_i); });
+    return ends_program([] { title_screen(); });
   }
 };
 
@@ -81,7 +81,7 @@ TEST_F(TitleScreen, BoardMenuWithThreeUnlocked) {
     ASSERT_FALSE(run_title()) << c.keys;
     EXPECT_EQ(board_number(), c.chosen) << c.selected << " " << c.keys;
     EXPECT_EQ(saved_game_chosen(), 0);
-    EXPECT_EQ(M.GE_i, 2);
+    EXPECT_EQ(play_screen_flag(), 2);
     EXPECT_EQ(file_bytes("schemi.tip"), "\" " + std::to_string(c.chosen) + "\",\" 3\",1\r\n");
   }
 }
@@ -106,7 +106,7 @@ TEST_F(TitleScreen, EscEndsTheProgramWithTheReplayFileReset) {
 TEST_F(TitleScreen, CreditsPageFirstWhenReplayFlagIsZero) {
   start_machine("2024-03-10 12:00:00", "wait 2000\n");
   set_replay_flag(0);
-  ASSERT_TRUE(ends_program([] { PRESENTA(M.BRUVIO_s, M.GE_i); }));
+  ASSERT_TRUE(ends_program([] { title_screen(); }));
   EXPECT_EQ(screen().mode(), vpc::Mode::Vga320);
   EXPECT_EQ(row_text(4).substr(13), "- BRUVIO 7.2 -");
   EXPECT_EQ(row_text(23).substr(12), "Premi un tasto...");
@@ -198,7 +198,7 @@ class KeyLegendScreen : public FrontScreens {
   void SetUp() override {
     FrontScreens::SetUp();
     make_front_pictures();
-    for (int n = 1; n <= 8; ++n) M.FILESCHE_s[n] = n == 1 ? "schema" : "schema" + std::to_string(n);
+    for (int n = 1; n <= 8; ++n) set_board_file(n, n == 1 ? "schema" : "schema" + std::to_string(n));
   }
 };
 
@@ -237,8 +237,8 @@ class HighScores : public FrontScreens {
       "\"Anna\",\" 900\"\r\n\"Bruno\",\" 800\"\r\n\"Carla\",\" 700\"\r\n\"Dario\",\" 600\"\r\n"
       "\"Elena\",\" 500\"\r\n\"Franco\",\"tanti\"\r\n\"Gina\",\" 300\"\r\n\"Ugo\",\" 200\"\r\n";
   static bool run_table(int16_t points) {
-    M.PUNTI_i = points;
-    return ends_program([] { SELEZ(M.PUNTI_i, M.NOME_s, M.SCORE_s, M.SOU_i); });
+    set_points(points);
+    return ends_program([] { high_score_table(); });
   }
 };
 
@@ -343,8 +343,8 @@ TEST_F(PlayAgain, OnlySAndNCount) {
     start_machine("2024-03-10 12:00:00", "");
     vpc::screen(vpc::Mode::Ega640);
     for (const auto& k : c.keys) vpc::Machine::current().keyboard().type(k);
-    EXPECT_EQ(ends_program([] { RIGIOCA(M.SOU_i, M.GI_s); }), c.ends);
-    EXPECT_EQ(M.GI_s, c.keys.back());
+    EXPECT_EQ(ends_program([] { play_again_question(); }), c.ends);
+    EXPECT_EQ(play_again_key(), c.keys.back());
     if (c.ends) {
       EXPECT_EQ(row_text(1), "Grazie per aver giocato a BRUVIO !!!.....");
       EXPECT_FALSE(exists("rese.tmp"));
@@ -357,7 +357,7 @@ TEST_F(PlayAgain, OnlySAndNCount) {
 TEST_F(PlayAgain, PromptInItsFrame) {
   start_machine("2024-03-10 12:00:00", "wait 2000\n");
   vpc::screen(vpc::Mode::Ega640);
-  ASSERT_TRUE(ends_program([] { RIGIOCA(M.SOU_i, M.GI_s); }));
+  ASSERT_TRUE(ends_program([] { play_again_question(); }));
   EXPECT_EQ(row_text(11).substr(9), "Giochi Ancora (S/N)?:");
   EXPECT_EQ(screen().foreground_at(11, 10), 10);
   EXPECT_EQ(screen().point(63, 73), 7);  // the frame in theme 1
@@ -374,13 +374,13 @@ TEST_F(HighScores, PlayAgainSkipsTheCreditsThenNSaysGoodbye) {
   M = Module72{};
   set_replay_flag(shared::read_replay_file().RESE_i);
   ASSERT_EQ(replay_flag(), 1);
-  ASSERT_FALSE(ends_program([] { PRESENTA(M.BRUVIO_s, M.GE_i); }));
+  ASSERT_FALSE(ends_program([] { title_screen(); }));
   EXPECT_EQ(screen().mode(), vpc::Mode::Ega640);  // straight to the title: no credits page to pass
   EXPECT_EQ(row_text(2).substr(35), "Schema 1");
 
   start_machine("2024-03-10 12:00:00", "wait 500\nkey \"N\"\nwait 500\n");
   vpc::screen(vpc::Mode::Ega640);
-  ASSERT_TRUE(ends_program([] { RIGIOCA(M.SOU_i, M.GI_s); }));
+  ASSERT_TRUE(ends_program([] { play_again_question(); }));
   EXPECT_EQ(row_text(1), "Grazie per aver giocato a BRUVIO !!!.....");
   EXPECT_EQ(file_bytes("score.max").substr(0, 14), "\"Lia\",\" 950\"\r\n");
 }
