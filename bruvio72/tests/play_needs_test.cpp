@@ -50,24 +50,24 @@ TEST_F(Needs, EveryDeathAtItsThreshold) {
        "           Indigestione!!! muro verde!!!"},
       {"cholesterol 7", [](Gioco& g) { g.COLESTE_i = 7; }, false, 0, nullptr},
       {"cholesterol 8", [](Gioco& g) { g.COLESTE_i = 8; }, true, 1, "                Infarto!!!"},
-      {"fever 40.1", [](Gioco&) { M.ZTEMP_f = 40.1f; }, false, 0, nullptr},
-      {"fever 40.2", [](Gioco&) { M.ZTEMP_f = 40.2f; }, true, 1, "           Febbre Alta!!!"},
+      {"fever 40.1", [](Gioco&) { set_body_temperature(40.1f); }, false, 0, nullptr},
+      {"fever 40.2", [](Gioco&) { set_body_temperature(40.2f); }, true, 1, "           Febbre Alta!!!"},
       {"36.6 + 0.8 x 4 + 0.4",
        [](Gioco&) {
          set_body_temperature(36.6f);
-         for (int n = 0; n < 4; ++n) M.ZTEMP_f += 0.8f;
-         M.ZTEMP_f += 0.4f;
+         for (int n = 0; n < 4; ++n) set_body_temperature(body_temperature() + 0.8f);
+         set_body_temperature(body_temperature() + 0.4f);
        },
        false, 0, nullptr},
-      {"heat 49.8", [](Gioco&) { M.ZTEST_f = 49.8f; }, false, 0, nullptr},
-      {"heat 49.9", [](Gioco&) { M.ZTEST_f = 49.9f; }, true, 1, "         Morto di caldo!!"},
-      {"cold 0.1", [](Gioco&) { M.ZTEST_f = 0.1f; }, false, 0, nullptr},
-      {"cold 0", [](Gioco&) { M.ZTEST_f = 0.0f; }, true, 1, "         Morto di Freddo!!"},
-      {"cold and infarction", [](Gioco& g) { M.ZTEST_f = -1.0f; g.COLESTE_i = 9; }, true, 1,
+      {"heat 49.8", [](Gioco&) { set_outside_temperature(49.8f); }, false, 0, nullptr},
+      {"heat 49.9", [](Gioco&) { set_outside_temperature(49.9f); }, true, 1, "         Morto di caldo!!"},
+      {"cold 0.1", [](Gioco&) { set_outside_temperature(0.1f); }, false, 0, nullptr},
+      {"cold 0", [](Gioco&) { set_outside_temperature(0.0f); }, true, 1, "         Morto di Freddo!!"},
+      {"cold and infarction", [](Gioco& g) { set_outside_temperature(-1.0f); g.COLESTE_i = 9; }, true, 1,
        "                Infarto!!!"},
-      {"fever and infarction", [](Gioco& g) { M.ZTEMP_f = 41.0f; g.COLESTE_i = 9; }, true, 1,
+      {"fever and infarction", [](Gioco& g) { set_body_temperature(41.0f); g.COLESTE_i = 9; }, true, 1,
        "           Febbre Alta!!!"},
-      {"indigestion over fever", [](Gioco& g) { M.ZTEMP_f = 41.0f; g.MANG_i = 14; }, true, 1,
+      {"indigestion over fever", [](Gioco& g) { set_body_temperature(41.0f); g.MANG_i = 14; }, true, 1,
        "           Indigestione!!!"},
   };
   for (const DeathCase& c : cases) {
@@ -116,7 +116,7 @@ TEST_F(Needs, ItemCountAndCholesterolWarningOnce) {
   ASSERT_EQ(step_needs(g), Flow::Go);
   EXPECT_EQ(g.OGGET_i, 1);
   EXPECT_EQ(items_on_board(), 9);
-  EXPECT_EQ(M.CHIUDI_i, 1);
+  EXPECT_EQ(warning_or_unlock_given(), 1);
   EXPECT_EQ(text_at(24, 25, 18), "Colesterolo alto, ");
   EXPECT_EQ(text_at(9, 63, 7), "\xDB\xDB\xDB\xDB\xDB\xDB ");
   EXPECT_EQ(vpc::Machine::current().screen().foreground_at(9, 68), 12);  // the sixth block
@@ -142,7 +142,7 @@ TEST_F(Needs, UnlockOfTheNextBoard) {
     SetUp();
     Gioco& g = game();
     g.PUNTI_i = c.PUNTI;
-    M.CHIUDI_i = c.CHIUDI;
+    set_warning_or_unlock_given(c.CHIUDI);
     set_unlocked_boards(c.MAMA);
     set_board_number(c.SCHEMI);
     g.NN_i = c.NN;
