@@ -1,26 +1,17 @@
 #!/usr/bin/env bash
-# Scripted headless rounds of every program, kept for comparing two builds byte for byte.
-#   bash scripts/compare_runs.sh record BUILD_DIR RESULT_DIR   runs every round of scripts/rounds/
-#   bash scripts/compare_runs.sh compare RESULT_A RESULT_B     lists every difference; status 1 if any
-# Each round runs in a fresh copy of its built game directory; its result folder keeps every
-# screenshot, text grid, written file, the WAV of the speaker, the exit status and the error output.
+# Scripted headless rounds of every program (the table scripts/rounds/rounds.txt), kept for
+# comparing two builds byte for byte.
+#   bash scripts/compare_runs.sh record BUILD_DIR RESULT_DIR [ROUND...]   runs the rounds (all by default)
+#   bash scripts/compare_runs.sh compare RESULT_A RESULT_B               lists every difference; status 1 if any
+# Each round runs in a fresh copy of its built game directory; its result folder keeps what the
+# round made: every screenshot, text dump and file the program wrote or changed, the WAV of the
+# speaker, the exit status and the error output. The rounds run four at a time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+table=$root/scripts/rounds/rounds.txt
 
-# name | game directory | program | virtual clock | scripts, one after the other | cells put into
-# schema.dt (column,row,code ...)
-round_table() {
-  local t=bruvio72/tests/scripts
-  cat <<TABLE
-launcher_72|bruvio72|vetrina|2023-04-02 10:00:00|scripts/rounds/launcher_setup.script $t/credits_to_farewell.script|4,2,5 5,2,+ 6,2,B 3,3,B
-green_72|bruvio72|bruvio72|2023-04-02 10:00:00|$t/green_wall_board1.script|4,2,5 6,2,6 8,2,2 10,2,B
-walk_72|bruvio72|bruvio72|2023-04-02 10:00:00|$t/walk_board1.script|
-creature_72|bruvio72|bruvio72|2023-04-02 08:20:36|$t/creature_board1.script|4,2,5 5,2,6 14,2,1 2,3,1 3,3,1 4,3,1 5,3,1 7,3,1 8,3,1 9,3,1 10,3,1 11,3,1
-round_35|bruvio35|bruvio35|2024-03-10 12:00:00|scripts/rounds/round_35.script|
-round_1|bruvio|bruvio|2024-05-01 10:03:40|scripts/rounds/round_1.script|
-round_1_early|bruvio|bruvio_early|2024-05-01 10:03:40|scripts/rounds/round_1_early.script|
-TABLE
-}
+# The table's rounds, without comments and empty lines.
+round_table() { grep -v -e '^#' -e '^[[:space:]]*$' "$table"; }
 
 # The first edition's table with 0 as its eighth score, so that any points enter it.
 write_low_scores() {
@@ -45,36 +36,59 @@ open(path, 'wb').write(b'\r\n'.join(rows))
 PY
 }
 
-record() {
-  local build=$1 out=$2
-  local games=$build/games
-  [[ -d $games ]] || { echo "no game directories in $games" >&2; exit 2; }
-  mkdir -p "$out"
-  local name game program clock scripts cells
-  while IFS='|' read -r name game program clock scripts cells; do
+# Checksums of every file of a folder, by name.
+sums() { (cd "$1" && find . -type f -print0 | xargs -0 -r md5sum | LC_ALL=C sort); }
+
+# record_round BUILD_DIR RESULT_DIR NAME: runs one round of the table.
+record_round() {
+  local build=$1 out=$2 wanted=$3
+  local name game program clock board cells scripts
+  while IFS='|' read -r name game program clock board cells scripts; do
+    [[ $name == "$wanted" ]] || continue
     local dir=$out/$name
     rm -rf "$dir"
-    cp -r "$games/$game" "$dir"
+    cp -r "$build/games/$game" "$dir"
     rm -f "$dir/rese.tmp" "$dir/schemi.tip"
+    if [[ $program == */* ]]; then
+      cp "$build/$program" "$dir/"
+      program=$(basename "$program")
+    fi
     # Edition 7.2 on the slow machine; the setup program runs only in the launcher's round.
     if [[ $game == bruvio72 ]]; then
       printf '0\r\n' > "$dir/proce.tip"
       [[ $program == vetrina ]] || rm -f "$dir/ritmo2"
     fi
+    [[ $board == - ]] || cp "$root/scripts/rounds/boards/$board" "$dir/schema.dt"
     # shellcheck disable=SC2086
-    [[ -n $cells ]] && set_cells "$dir/schema.dt" $cells
+    [[ $cells == - ]] || set_cells "$dir/schema.dt" $cells
     [[ $game == bruvio ]] && write_low_scores "$dir/score.max"
     local script
     : > "$dir/round.script"
     for script in $scripts; do cat "$root/$script" >> "$dir/round.script"; done
+    local before
+    before=$(sums "$dir")
     local status=0
     (cd "$dir" && VPC_VIDEO=headless VPC_SCRIPT=round.script VPC_CLOCK="$clock" VPC_AUDIO=wav:sound.wav \
       "./$program" 2> stderr.txt) || status=$?
     echo "$status" > "$dir/status.txt"
-    # The programs themselves differ between builds; what they did is the result.
-    for binary in vetrina ritmo2 bruvio72 "bruxƒ" bruvio35 bruvio bruvio_early; do rm -f "$dir/$binary"; done
+    # What the round made: the files that are new or changed; the rest came with the directory.
+    LC_ALL=C comm -12 <(echo "$before") <(sums "$dir") | cut -c35- | (cd "$dir" && xargs -r rm -f)
+    find "$dir" -type d -empty -delete
     echo "$name: status $status, $(find "$dir" -type f | wc -l) files"
+    return 0
   done < <(round_table)
+  echo "no round $wanted in $table" >&2
+  return 2
+}
+
+record() {
+  local build=$1 out=$2
+  shift 2
+  [[ -d $build/games ]] || { echo "no game directories in $build/games" >&2; exit 2; }
+  mkdir -p "$out"
+  local rounds=("$@")
+  [[ ${#rounds[@]} -gt 0 ]] || mapfile -t rounds < <(round_table | cut -d'|' -f1)
+  printf '%s\n' "${rounds[@]}" | xargs -P 4 -I{} bash "$0" record-round "$build" "$out" {}
 }
 
 compare() {
@@ -87,7 +101,8 @@ compare() {
 }
 
 case "${1:-}" in
-  record) [[ $# -eq 3 ]] || { echo "usage: $0 record BUILD_DIR RESULT_DIR" >&2; exit 2; }; record "$2" "$3" ;;
+  record) [[ $# -ge 3 ]] || { echo "usage: $0 record BUILD_DIR RESULT_DIR [ROUND...]" >&2; exit 2; }; record "${@:2}" ;;
+  record-round) record_round "$2" "$3" "$4" ;;
   compare) [[ $# -eq 3 ]] || { echo "usage: $0 compare RESULT_A RESULT_B" >&2; exit 2; }; compare "$2" "$3" ;;
-  *) sed -n 2,6p "$0" >&2; exit 2 ;;
+  *) sed -n 2,9p "$0" >&2; exit 2 ;;
 esac
