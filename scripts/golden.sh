@@ -108,6 +108,13 @@ remake() {
     rm -rf "$old"
     cp -r "$dir" "$old"
   done
+  # Rounds no longer in the table lose their goldens when all are re-made.
+  if [[ $# -eq 0 ]]; then
+    for dir in "$goldens"/*/; do
+      name=$(basename "$dir")
+      [[ -d $out/$name ]] || { echo "removed $name (no longer a round)"; rm -rf "$dir"; }
+    done
+  fi
   echo "goldens re-made in scripts/rounds/golden; pictures to look at in $view"
 }
 
