@@ -4,5 +4,5 @@
 
 int main() {
   bruvio::set_build(bruvio::Build::Later);
-  return vpc::run_program("bruvio", "Bruvio", [] { bruvio::BRUVIO(); });
+  return vpc::run_program("bruvio", {"Bruvio", "dto2.grh", vpc::Mode::Ega320}, [] { bruvio::BRUVIO(); });
 }

@@ -4,5 +4,5 @@
 
 int main() {
   bruvio::set_build(bruvio::Build::Earlier);
-  return vpc::run_program("bruvio_early", "Bruvio", [] { bruvio::BRUVIO(); });
+  return vpc::run_program("bruvio_early", {"Bruvio", "dto2.grh", vpc::Mode::Ega320}, [] { bruvio::BRUVIO(); });
 }

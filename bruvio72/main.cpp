@@ -2,4 +2,4 @@
 #include "bruvio72/procedures.h"
 #include "platform/machine.h"
 
-int main() { return vpc::run_program("bruvio72", "Bruvio 7.2", [] { bruvio72::BRUVIO72(); }); }
+int main() { return vpc::run_program("bruvio72", {"Bruvio 7.2", "dto2.grh"}, [] { bruvio72::BRUVIO72(); }); }

@@ -3,7 +3,7 @@
 #include "platform/machine.h"
 
 int main() {
-  return vpc::run_program("vetrina", "Bruvio", [] {
+  return vpc::run_program("vetrina", {"Bruvio", "dto2.grh"}, [] {
     vetrina::Module m;
     vetrina::VETRINA(m);
   });

@@ -12,6 +12,7 @@
 
 #include "platform/handoff.h"
 #include "platform/pace.h"
+#include "platform/pc.h"
 
 namespace vpc {
 
@@ -30,6 +31,9 @@ struct Settings {
   int scale = 0;             // 0: chosen from the display
   bool fullscreen = false;
   std::string title;         // the window's: the name of the program the player runs
+  std::string program;       // the program's own name, whatever its file is called
+  std::string icon_picture;  // the picture file of the game directory that gives the window's icon
+  Mode icon_mode = Mode::Ega640;  // the screen mode that picture is shown in
   std::optional<HandOff> hand_off;  // set when another program started this one
   // Throws SetupError for a setting it cannot use.
   static Settings from_environment();
@@ -104,9 +108,17 @@ class Machine {
   std::unique_ptr<Impl> impl_;
 };
 
+// How a program's window shows on the desktop: its title, and the picture of its game directory
+// (shown in `icon_mode`) that its icon is drawn from. The window's class is "Bruvio", with the
+// program's name as its instance.
+struct ProgramWindow {
+  std::string_view title{};
+  std::string_view icon_picture{};  // empty: no icon
+  Mode icon_mode = Mode::Ega640;
+};
+
 // Runs a program's body on a machine set up from the environment. A RuntimeError is shown in
 // text mode and on standard error and gives status 1; a ProgramEnd gives its status.
-// `title` names the program in its window's title bar.
-int run_program(std::string_view program_name, std::string_view title, const std::function<void()>& body);
+int run_program(std::string_view program_name, const ProgramWindow& window, const std::function<void()>& body);
 
 }  // namespace vpc

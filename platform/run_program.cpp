@@ -29,12 +29,15 @@ void show_error(Machine& machine, const char* message) {
 
 }  // namespace
 
-int run_program(std::string_view program_name, std::string_view title, const std::function<void()>& body) {
+int run_program(std::string_view program_name, const ProgramWindow& window, const std::function<void()>& body) {
   const std::string name(program_name);
   std::unique_ptr<Machine> machine;
   try {
     Settings settings = Settings::from_environment();
-    settings.title = title;
+    settings.title = window.title;
+    settings.program = name;
+    settings.icon_picture = window.icon_picture;
+    settings.icon_mode = window.icon_mode;
     machine = std::make_unique<Machine>(settings);
   } catch (const SetupError& e) {
     std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());

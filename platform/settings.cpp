@@ -16,7 +16,8 @@ std::string variable(const char* name) {
 bool flag(const char* name, const std::string& value) {
   if (value.empty() || value == "0" || value == "no" || value == "false") return false;
   if (value == "1" || value == "yes" || value == "true") return true;
-  throw SetupError(std::string(name) + " must be 1 or 0, not \"" + value + "\"");
+  throw SetupError(std::string(name) + " must be 1, yes or true (on), or 0, no, false or empty (off), not \"" +
+                   value + "\"");
 }
 
 }  // namespace

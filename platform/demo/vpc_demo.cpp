@@ -68,7 +68,7 @@ void graphics_page(const DemoMode& m) {
 }  // namespace
 
 int main() {
-  return vpc::run_program("vpc_demo", "Virtual PC demonstration", [] {
+  return vpc::run_program("vpc_demo", {"Virtual PC demonstration"}, [] {
     text_page();
     vpc::play("T160 O3 L8 C E G > C4");
     vpc::wait_key();

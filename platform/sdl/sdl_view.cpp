@@ -4,6 +4,7 @@
 #ifdef VPC_HAVE_X11
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #endif
 
 #include <algorithm>
@@ -60,6 +61,33 @@ bool window_manager_runs(SDL_Window* window) {
   (void)window;
   return true;
 #endif
+}
+
+// The window's WM_CLASS: the desktop groups and names the windows by it. (SDL would set the
+// executable's file name as both instance and class.) Set before the window is first shown.
+void set_window_class(SDL_Window* window, const std::string& instance) {
+#ifdef VPC_HAVE_X11
+  if (instance.empty()) return;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+  std::string name = instance, class_name = "Bruvio";
+  XClassHint hint{name.data(), class_name.data()};
+  XSetClassHint(info.info.x11.display, info.info.x11.window, &hint);
+#else
+  (void)window;
+  (void)instance;
+#endif
+}
+
+void set_window_icon(SDL_Window* window, const std::optional<Icon>& icon) {
+  if (!icon) return;
+  std::vector<uint32_t> pixels = icon->argb;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), icon->width, icon->height, 32,
+                                                            icon->width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
 }
 
 // SDL's stand-in drivers that show nothing to anyone.
@@ -124,6 +152,10 @@ SdlView::SdlView(const ViewOptions& options) {
     sdl_failure("window");
   }
   managed_ = window_manager_runs(window_);
+  set_window_class(window_, options.instance);
+  set_window_icon(window_, options.icon);
+  // The games take no mouse input: no pointer over the window, in it or fullscreen.
+  SDL_ShowCursor(SDL_DISABLE);
   windowed_ = {x, y, size.w, size.h};
   SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
   window_id_ = SDL_GetWindowID(window_);

@@ -17,11 +17,14 @@
 #include "platform/sdl/frame_scaler.h"
 #include "platform/sdl/view_geometry.h"
 #include "platform/sdl/window_place.h"
+#include "platform/window_icon.h"
 
 namespace vpc {
 
 struct ViewOptions {
   std::string title;
+  std::string instance;          // the window's class instance (its class is "Bruvio"); empty: SDL's
+  std::optional<Icon> icon;
   int scale = 0;                 // 0: from the display
   bool fullscreen = false;       // desktop fullscreen
   std::optional<WindowPlace> place;  // taken over from the program that started this one

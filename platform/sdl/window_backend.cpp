@@ -202,6 +202,8 @@ class WindowBackend final : public Backend {
 std::unique_ptr<Backend> make_window_backend(const Settings& settings) {
   ViewOptions options;
   options.title = settings.title;
+  options.instance = settings.program;
+  if (!settings.icon_picture.empty()) options.icon = load_icon(settings.icon_picture, settings.icon_mode);
   options.scale = settings.scale;
   options.fullscreen = settings.fullscreen;
   options.place = read_window_place();

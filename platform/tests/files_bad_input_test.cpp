@@ -72,7 +72,7 @@ TEST(RunTimeErrors, StandardErrorNamesTheFile) {
   };
   for (const Case& c : cases) {
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(run_program("test", "Test", c.body), 1);
+    EXPECT_EQ(run_program("test", {"Test"}, c.body), 1);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.told);
   }
 }

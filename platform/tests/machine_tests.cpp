@@ -188,6 +188,15 @@ TEST(MachineSettings, FromTheEnvironment) {
     EXPECT_EQ(accepted(), c.accepted) << c.clock_ns << " " << c.keys;
   }
 
+  // Every value the README names for VPC_FULLSCREEN, read as it says.
+  const std::pair<const char*, bool> fullscreen_values[] = {{"1", true},  {"yes", true},    {"true", true},
+                                                            {"0", false}, {"no", false},    {"false", false},
+                                                            {"", false}};
+  for (const auto& [value, on] : fullscreen_values) {
+    EnvironmentSetting fullscreen("VPC_FULLSCREEN", value);
+    EXPECT_EQ(Settings::from_environment().fullscreen, on) << "VPC_FULLSCREEN=" << value;
+  }
+
   EnvironmentSetting video("VPC_VIDEO", "headless");
   std::filesystem::create_directory("out");
   EnvironmentSetting audio("VPC_AUDIO", "wav:out/sound.wav");
@@ -220,7 +229,7 @@ TEST(RunProgram, StatusOfEachWayAProgramEnds) {
     EnvironmentSetting video("VPC_VIDEO", c.video);
     EnvironmentSetting script("VPC_SCRIPT", c.script);
     EnvironmentSetting audio("VPC_AUDIO", std::nullopt);
-    EXPECT_EQ(run_program("test", "Test", c.body), c.status) << c.video << " " << c.script;
+    EXPECT_EQ(run_program("test", {"Test"}, c.body), c.status) << c.video << " " << c.script;
   }
 }
 
@@ -234,7 +243,7 @@ TEST(RunProgram, WithoutADisplayTheWindowSaysSoAndEndsWithStatus2) {
   EnvironmentSetting wayland("WAYLAND_DISPLAY", std::nullopt);
   EnvironmentSetting driver("SDL_VIDEODRIVER", std::nullopt);
   ::testing::internal::CaptureStderr();
-  const int status = run_program("test", "Test", [] {
+  const int status = run_program("test", {"Test"}, [] {
     screen(Mode::Text);
     print_line("hello");
     Machine::current().advance_ns(10'000'000);
@@ -253,7 +262,7 @@ TEST(RunProgram, TheLastScreenStaysWhileTheLastSoundsPlay) {
   EnvironmentSetting video("VPC_VIDEO", "headless");
   EnvironmentSetting script("VPC_SCRIPT", "last.script");
   EnvironmentSetting audio("VPC_AUDIO", "none");
-  const int status = run_program("test", "Test", [] {
+  const int status = run_program("test", {"Test"}, [] {
     screen(Mode::Text);
     print_line("Arrivederci");
     sound(440, 18.2);

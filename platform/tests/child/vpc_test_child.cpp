@@ -9,7 +9,7 @@
 #include "platform/pc.h"
 
 int main() {
-  return vpc::run_program("vpc_test_child", "Test child", [] {
+  return vpc::run_program("vpc_test_child", {"Test child"}, [] {
     if (std::filesystem::remove("replace.me")) vpc::replace_program("second");
     const float started = vpc::timer();
     const std::string key = vpc::wait_key();
