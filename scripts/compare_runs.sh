@@ -15,10 +15,10 @@ round_table() {
 launcher_72|bruvio72|vetrina|2023-04-02 10:00:00|scripts/rounds/launcher_setup.script $t/credits_to_farewell.script|4,2,5 5,2,+ 6,2,B 3,3,B
 green_72|bruvio72|bruvio72|2023-04-02 10:00:00|$t/green_wall_board1.script|4,2,5 6,2,6 8,2,2 10,2,B
 walk_72|bruvio72|bruvio72|2023-04-02 10:00:00|$t/walk_board1.script|
-creature_72|bruvio72|bruvio72|2023-04-02 08:20:36|$t/creature_board1.script|4,2,5 5,2,6 14,2,1 2,3,1 3,3,1 4,3,1 5,3,1 7,3,1 8,3,1 9,3,1 10,3,1 11,3,1 12,3,1 13,3,1
+creature_72|bruvio72|bruvio72|2023-04-02 08:20:36|$t/creature_board1.script|4,2,5 5,2,6 14,2,1 2,3,1 3,3,1 4,3,1 5,3,1 6,3,1 7,3,1 8,3,1 9,3,1 10,3,1 11,3,1 12,3,1 13,3,1
 round_35|bruvio35|bruvio35|2024-03-10 12:00:00|scripts/rounds/round_35.script|
-round_1|bruvio|bruvio|2024-05-01 10:03:40|scripts/rounds/round_1.script|
-round_1_early|bruvio|bruvio_early|2024-05-01 10:03:40|scripts/rounds/round_1_early.script|
+round_1|bruvio|bruvio|2024-05-01 10:03:41|scripts/rounds/round_1.script|
+round_1_early|bruvio|bruvio_early|2024-05-01 10:03:41|scripts/rounds/round_1_early.script|
 TABLE
 }
 
