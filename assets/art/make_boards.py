@@ -418,8 +418,8 @@ def detour_made(b, before, sign, a, c):
 
 
 def place_teleports(b, count):
-    """Fixed teleports in the walls at the ends of dead ends, touched from their own page, and
-    never a shortcut to the exit."""
+    """Fixed teleports in the walls at the ends of dead ends, touched from their own page, none
+    a shortcut to the exit when it is placed."""
     direct = len(b.safe_path(START, b.exit_goal()))
     after = len(b.safe_path(DESTINATIONS[b.n], b.exit_goal()))
     spots = []
@@ -507,8 +507,9 @@ def build_maze(n, seed):
         forced = [((a, 2), (c, 2)) for a, c in zip(row2, row2[1:])] + [((31, 2), (31, 5)), ((27, 5), (31, 5))]
         forbidden = [((31, 2), (34, 2)), ((31, 5), (31, 8)), ((31, 5), (34, 5))]
     if n == 6:
-        # The hero lands 2 pixels right of the destination cell (94, 10): no way down from it,
-        # where the cell to its right is wall.
+        # The hero lands 2 pixels right of the destination cell (94, 10), over the edge of
+        # (95, 10): the cells below both stay wall, so that he is never stopped going down where
+        # a hero standing squarely would pass.
         forbidden = [((94, 8), (94, 13))]
     b.maze(plan['loops'], plan['straight'], forced=forced, forbidden=forbidden)
     for _ in range(plan['rooms']):

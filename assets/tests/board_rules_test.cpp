@@ -209,3 +209,15 @@ TEST(BoardScenery, EntraStandsBesideTheStartAndEveryDecorationBesideAWay) {
     }
   }
 }
+
+TEST(BoardPages, EachBoardOpensOnAFirstPageOfItsOwn) {
+  std::vector<std::string> first_pages;
+  for (int n = 1; n <= 8; ++n) {
+    const BoardCells b = shipped_board(n);
+    std::string page;
+    for (int y = 1; y <= kPageRows; ++y)
+      for (int x = 1; x <= kPageColumns; ++x) page += b.walkable({x, y}) ? ' ' : '1';
+    EXPECT_EQ(std::count(first_pages.begin(), first_pages.end(), page), 0) << board_name(n);
+    first_pages.push_back(page);
+  }
+}
