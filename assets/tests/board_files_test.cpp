@@ -5,6 +5,7 @@
 #include <set>
 
 #include "assets/tests/shipped_data.h"
+#include "assets/tests/teleport_destinations.h"
 #include "assets/tool/game_data.h"
 
 using namespace assets_test;
@@ -88,21 +89,20 @@ TEST(BoardFiles, FeaturesComeWithTheirBoardNumbers) {
 }
 
 TEST(BoardFiles, TeleportDestinationsAreFloorWhereTheHeroLands) {
-  // board, window origin row and column, cell column and row, hero pixel x and y
-  struct Destination { int board, hh, in, column, row, j, k; };
-  const Destination table[] = {{4, 0, 84, 87, 9, 96, 128}, {5, 11, 140, 142, 15, 56, 48},
-                               {6, 0, 91, 94, 10, 98, 144}, {7, 11, 77, 80, 20, 96, 128},
-                               {8, 0, 70, 73, 4, 96, 48}};
-  for (const auto& d : table) {
+  for (const auto& d : kDestinations) {
     SCOPED_TRACE(board_name(d.board));
     EXPECT_EQ(d.in % 7, 0);
     EXPECT_EQ(d.hh % 11, 0);
     EXPECT_EQ(d.j / 38 + 1 + d.in, d.column) << "the hero-cell rule names the destination";
     EXPECT_EQ(d.k / 16 + 1 + d.hh, d.row);
     const auto rows = board(d.board);
-    // The hero's picture covers the destination and one pixel column or more of its neighbour.
-    for (int dc = 0; dc <= 1; ++dc)
-      EXPECT_EQ(rows[static_cast<std::size_t>(d.row - 1)][static_cast<std::size_t>(d.column - 1 + dc)], ' ');
+    // The hero's picture covers the destination and one pixel column or more of its neighbour,
+    // so both are floor, and above and below them both are open or both closed: off his cell
+    // by a pixel or two he walks up and down as if he stood squarely on it.
+    auto code = [&](int column, int row) { return rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)]; };
+    for (int dc = 0; dc <= 1; ++dc) EXPECT_EQ(code(d.column + dc, d.row), ' ');
+    auto wall = [&](int column, int row) { return std::string("1GF").find(code(column, row)) != std::string::npos; };
+    for (int dr : {-1, 1}) EXPECT_EQ(wall(d.column, d.row + dr), wall(d.column + 1, d.row + dr)) << dr;
   }
 }
 

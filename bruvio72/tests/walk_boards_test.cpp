@@ -27,10 +27,12 @@ TEST_P(WalkBoards, HeroWalksFromTheStartToTheExit) {
 }
 
 // Every board under each seed. The seeds, out of a hundred tried, put green walls above the
-// route on most of the boards 1 to 5, where the hero walks up into the cell below them.
+// route, where the hero walks up into the cell below them, on most of the boards 2, 3, 4, 6 and
+// 7 and on four of board 8; no seed does on boards 1 and 5, whose routes walk up under no wall
+// beyond column 150.
 INSTANTIATE_TEST_SUITE_P(ShippedBoards, WalkBoards,
                          ::testing::Combine(::testing::Range(1, 9),
-                                            ::testing::Values(0, 1, 5, 28, 57, 62, 74, 92, 96, 99)),
+                                            ::testing::Values(0, 1, 25, 26, 27, 47, 90, 92, 94, 96)),
                          [](const ::testing::TestParamInfo<std::tuple<int, int>>& walk) {
                            return walk_name(std::get<0>(walk.param), std::get<1>(walk.param));
                          });
