@@ -19,28 +19,45 @@ def save(cv, name):
     cv.write_xpm(os.path.join(OUT, name + ".xpm"), name)
 
 # ---- cells ------------------------------------------------------------------------------------
-# A solid cell keeps rows 0, 1, 15 and columns 1, 3, 5, 36, 38, 39 in colours that set no
-# probe, and carries probe colours in rows 2-13 of the other columns: so a hero one cell away
-# slides past it while one in front of it is stopped (see the probe tests). Its bottom row 14
-# is a sill in a probe colour outside those columns, where the probes of an up move from the
-# cell below meet it: he is stopped there, before his picture covers the wall's bottom edge.
-# The cells that act when touched keep a sill of their own (touch_sill).
-CLEAR_COLUMNS = (1, 3, 5, 36, 38, 39)
-
-def solid_frame(texture, mortar='8', sill='7'):
-    cv = Canvas(40, 16)
+# Every solid cell shares one edge, drawn for the probes of a hero who steps 2 pixels at a time
+# and walks past a cell, or up and down beside it, with his picture 1 pixel right of his own
+# cell's left edge or 1 pixel left of it (his picture's outer two rows and columns are blank):
+# - columns 0 and 39 are black: his blank border lies on them when he stands beside the cell;
+# - row 0, and columns 1 and 38 in the even rows (the only rows the blocking probes read), set
+#   no probe: a hero walking past in the row above, or up and down in the column beside, is
+#   not stopped;
+# - columns 3 and 36 in the even rows 2-14, and rows 2 and 14 from column 2 to 37, set a
+#   probe: the probes of a hero walking into the cell from any side meet them while his
+#   picture is still outside it (a right-hand probe meets only odd columns, a left-hand one
+#   only even columns, the probes above and below meet rows 14 and 2).
+# The cells that act when touched (green wall, teleports, exit) keep the even columns of row 14
+# dark but for 36: the upward touch probe meets row 14 on an even column one step before the
+# hero stands in the cell below, and only a push up, which meets row 12, touches them.
+def wall_edges(cv, edge='7', ring='8', touched=False):
     for y in range(16):
         for x in range(40):
-            if y in (0, 15):
-                c = '.'
-            elif y == 14 and sill and x not in CLEAR_COLUMNS:
-                c = sill
-            elif y in (1, 14) or x in CLEAR_COLUMNS:
-                c = mortar if (x not in (0, 39)) else '.'
-            else:
-                c = texture(x, y)
-            cv.put(x, y, C(c))
+            if x in (0, 39) or y == 0:
+                cv.put(x, y, 0)
+            elif x in (1, 38) or y in (1, 15):
+                cv.put(x, y, C(ring))
+    must_set = {(x, y) for y in range(2, 15, 2) for x in (3, 36)}
+    must_set |= {(x, y) for y in (2, 14) for x in range(2, 38)}
+    if touched:
+        must_set = {(x, y) for (x, y) in must_set if not (y == 14 and x % 2 == 0 and x != 36)}
+        for x in range(2, 38, 2):
+            if x != 36 and cv.get(x, 14) & 3:
+                cv.put(x, 14, C(ring))
+    for (x, y) in must_set:
+        if not cv.get(x, y) & 3:
+            cv.put(x, y, C(edge))
     return cv
+
+def solid_frame(texture, mortar='8', edge='7', touched=False):
+    cv = Canvas(40, 16)
+    for y in range(2, 15):
+        for x in range(2, 38):
+            cv.put(x, y, C(texture(x, y)))
+    return wall_edges(cv, edge, mortar, touched)
 
 def bricks(fill, joint, light):
     def t(x, y):
@@ -75,12 +92,13 @@ def lava(x, y):
 def hot_wall():
     """Bricks glowing with heat: orange bricks, yellow-hot joints, red embers inside, and heat
     rising off the top in the rows no probe reads."""
-    cv = solid_frame(bricks('6', 'e', 'e'), mortar='c', sill='e')
+    cv = solid_frame(bricks('6', 'e', 'e'), mortar='c', edge='e')
     for y in (4, 8, 11):
         for x in range(40):
             band = (y - 2) // 4
-            if (x + (0 if band % 2 == 0 else 4)) % 8 in (3, 4) and x not in (0, 2, 4, 7, 34, 35, 37) + CLEAR_COLUMNS:
+            if (x + (0 if band % 2 == 0 else 4)) % 8 in (3, 4) and 4 < x < 35:
                 cv.put(x, y, C('c'))
+    wall_edges(cv, 'e', 'c')
     for x in range(2, 38, 6):
         cv.put(x, 0, C('c')); cv.put(x + 1, 1, C('4'))
     return cv
@@ -96,27 +114,15 @@ def moss(x, y):
 WALL = bricks('6', '7', 'e')
 STONE = stones('7', 'f', '3')
 
-# The cells that act when touched (green wall, teleports, exit) are touched from the side at
-# row 14: a hero moving right stops with his touch probe on an odd column, first column 7, and
-# one moving left on column 34. The upward touch probe meets row 14 of the cell above on the
-# last step into the cell below, always on an even column: so the sill keeps the odd columns
-# and column 34, and its other even columns stay dark, and only a push up (which meets row 12)
-# touches the cell from below.
-def touch_sill(cv, colour):
-    for x in range(7, 36):
-        if x % 2 == 1 or x == 34:
-            cv.put(x, 14, C(colour))
-
 def decorated(base, art_rows, subst=None, row0=3):
     cv = solid_frame(base)
     cv.art(art_rows, 0, row0, subst)
-    return cv
+    return wall_edges(cv)
 
 def exit_door():
     def t(x, y):
         return '2'
-    cv = solid_frame(t, sill=None)
-    touch_sill(cv, '2')
+    cv = solid_frame(t)
     cv.art(["          aaaaaaaaaaaaaaaaaaa",
             "          a22222222222222222a",
             "          a2fff2f2f2fff2fff2a",
@@ -127,13 +133,12 @@ def exit_door():
             "          a22222222222222222a",
             "          a2222222222222e222a",
             "          aaaaaaaaaaaaaaaaaaa"], 0, 3)
-    return cv
+    return wall_edges(cv, '2', touched=True)
 
 def teleport(core, ring, spin):
     def t(x, y):
         return ring
-    cv = solid_frame(t, mortar='8', sill=None)
-    touch_sill(cv, ring)
+    cv = solid_frame(t)
     cx, cy = 19.5, 7.5
     for y in range(2, 14):
         for x in range(6, 35):
@@ -145,7 +150,7 @@ def teleport(core, ring, spin):
                 cv.put(x, y, C(spin if (x + y) % 3 == 0 else core))
             elif d < 1.0:
                 cv.put(x, y, C(spin if (x - y) % 4 == 0 else ring))
-    return cv
+    return wall_edges(cv, ring, touched=True)
 
 def arrow_sign(direction, plate, arrow):
     def t(x, y):
@@ -177,7 +182,7 @@ def arrow_sign(direction, plate, arrow):
         if direction == "down":
             art = art[::-1]
         cv.art(art, 11, 4, {'a': arrow})
-    return cv
+    return wall_edges(cv, plate)
 
 def no_entry():
     def t(x, y):
@@ -189,7 +194,7 @@ def no_entry():
             if dx * dx + dy * dy <= 1.0:
                 cv.put(x, y, C('c'))
     cv.rect(13, 7, 26, 8, C('f'))
-    return cv
+    return wall_edges(cv)
 
 def backdrop(cv, colour):
     for y in range(3, 14):
@@ -248,9 +253,7 @@ def cells():
     save(Canvas(40, 16), "spaz")
     save(solid_frame(WALL), "angs3")
     save(solid_frame(STONE), "ang2")
-    green = solid_frame(moss, mortar='8', sill=None)
-    touch_sill(green, '2')
-    save(green, "ang3")
+    save(solid_frame(moss, edge='2', touched=True), "ang3")
     save(hot_wall(), "mucal")
     save(solid_frame(ice, mortar='8'), "mughia")
     entry = decorated(lambda x, y: '9', [])
@@ -258,7 +261,7 @@ def cells():
     entry.text("ENTRA", 7, 4, C('f'))
     for x in range(7, 35):
         entry.put(x, 12, C('e'))
-    save(entry, "entra")
+    save(wall_edges(entry, '9'), "entra")
     save(decorated(STONE, ["                 fffff",
                            "                ff3f3ff",
                            "                 fffff",

@@ -41,21 +41,6 @@ def on_tray(cv, tray):
     return cv
 
 
-# The green wall kills when the touch probe of the side the hero moves to meets it. From the
-# side that probe meets row 14 where he is stopped: column 7 moving right (there it meets only
-# odd columns, and 1, 3 and 5 are clear), column 34 moving left (only even columns; 36 and 38
-# are clear). The upward probe, 15 pixels right of him and 4 above, meets row 14 on his last
-# step into the cell below, always on an even column: those stay dark but for column 34, so
-# that from below only a push up, which meets row 12, touches the wall.
-def touch_sill35(cv, colour):
-    for x in range(40):
-        if (x % 2 == 1 and 7 <= x <= 35) or x == 34:
-            cv.put(x, 14, C(colour))
-        elif sets_probe(cv.get(x, 14)):
-            cv.put(x, 14, C('8'))
-    return cv
-
-
 def item35(name):
     return on_tray(P.item(name), S.DISHES.get(name, '7'))
 
@@ -122,7 +107,6 @@ def main():
     for name, source in ON_SLAB.items():
         pictures[name] = slab35(source)
     pictures["water"] = toilet35()
-    touch_sill35(pictures["ang3"], '2')
     for name, cv in sorted(pictures.items()):
         cv.write_xpm(os.path.join(OUT, name + ".xpm"), name)
 
