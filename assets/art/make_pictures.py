@@ -152,6 +152,24 @@ def teleport(core, ring, spin):
                 cv.put(x, y, C(spin if (x - y) % 4 == 0 else ring))
     return wall_edges(cv, ring, touched=True)
 
+def old_toilet():
+    """The old man's toilet in a dark niche of the stone wall, seen from the side: the cistern
+    high on the wall with its pull chain, the pipe down to a white bowl with a wooden seat."""
+    cv = solid_frame(STONE)
+    cv.rect(5, 3, 34, 13, 0)
+    cv.art(["                        7ffff7",
+            "                        7f33f7",
+            "                        7ffff7  e",
+            "                          ff    7",
+            "                          ff    7",
+            "         666666666666666666f",
+            "          ffffffffffffffffff",
+            "           fffffffffffffff",
+            "              fffffffffff",
+            "                  ffff",
+            "               ffffffffff"], 0, 3)
+    return wall_edges(cv)
+
 def arrow_sign(direction, plate, arrow):
     def t(x, y):
         return plate
@@ -204,13 +222,96 @@ def backdrop(cv, colour):
                 cv.put(x, y, C(colour))
 
 def item(name, tile=None):
+    if name in DRAWN_ITEMS:
+        return DRAWN_ITEMS[name]()
     cv = Canvas(40, 16)
-    backdrop(cv, tile or S.PLATES.get(name, '1'))
+    if name not in S.ON_FLOOR:
+        backdrop(cv, tile or S.PLATES.get(name, '1'))
     dish = S.DISHES.get(name)
     if dish:
         cv.rect(9, 12, 30, 12, C(dish))
         cv.rect(11, 13, 28, 13, C(dish))
     cv.art(S.ITEMS[name], 0, S.ART_ROW.get(name, 3))
+    return cv
+
+def grass(cv):
+    cv.rect(9, 12, 30, 12, C('2'))
+    cv.rect(11, 13, 28, 13, C('2'))
+
+def wavy(x, y0, y1):
+    return [(x + y % 2, y) for y in range(y0, y1 + 1)]
+
+def excrement(coils, tip, stink, flies):
+    """A pile on the bare floor: coils of brown, each narrower than the one below and lying on
+    it, their ends rounded and shaded, a dark groove under each and a shine along its top; a
+    tip; green stink lines and flies around it, and its shadow."""
+    cv = Canvas(40, 16)
+    for (y0, y1, x0, x1) in coils:
+        for y in range(y0, y1 + 1):
+            inset = 2 if y == y0 else 1 if y == y1 else 0
+            for x in range(x0 + inset, x1 - inset + 1):
+                cv.put(x, y, C('6'))
+            if y > y0:
+                cv.put(x1 - inset, y, C('4'))
+        for x in range(x0 + 2, x1 - 1):
+            cv.put(x, y1 + 1, C('4'))
+        for x in range(x0 + 3, x0 + 3 + (x1 - x0) // 3):
+            cv.put(x, y0, C('e'))
+    for (x, y) in tip:
+        cv.put(x, y, C('6'))
+    for (x, y) in stink:
+        cv.put(x, y, C('a'))
+    for (x, y) in flies:
+        cv.put(x, y, C('8'))
+        cv.put(x + 1, y, C('f'))
+    # the stink lines end in a puff two pixels wide: the side probes of both parities meet
+    # it on row 6 before the blocking probes meet anything above it
+    for (x, y) in stink:
+        if y == 6:
+            cv.put(x - 1, y, C('a'))
+            cv.put(x + 1, y, C('a'))
+    for x in range(8, 32):
+        cv.put(x, 13, C('8'))
+    return cv
+
+def monster_excrement():
+    """The monster's: a tall coiled pile with a curled tip."""
+    return excrement([(10, 12, 6, 33), (7, 9, 11, 28), (4, 5, 15, 24)],
+                     [(18, 3), (19, 3), (20, 3), (21, 2), (22, 2), (23, 2)],
+                     wavy(8, 3, 6) + wavy(31, 3, 6), [(12, 2), (26, 3)])
+
+def old_man_excrement():
+    """The old man's: a lower pile of two coils."""
+    return excrement([(10, 12, 6, 33), (7, 9, 12, 27)], [(18, 6), (19, 6), (20, 5), (21, 5)],
+                     wavy(10, 3, 7) + wavy(28, 3, 7), [(14, 3), (24, 2)])
+
+# Items drawn by a function of their own rather than from art rows.
+DRAWN_ITEMS = {"escr": monster_excrement, "escr2": old_man_excrement}
+
+def upside_down(rows, recolour):
+    """A figure turned over onto its back: its rows in reverse order."""
+    src = Canvas(40, 16)
+    src.art(rows, 0, 0, recolour)
+    cv = Canvas(40, 16)
+    for y in range(16):
+        for x in range(40):
+            cv.put(x, y, src.get(x, 15 - y))
+    return cv
+
+def dead_monster(light='f', legs='7', gums='d'):
+    """The monster on its back, legs in the air, teeth bared, a cross for each eye."""
+    cv = upside_down(S.MONSTER_A, {'c': light, '8': legs})
+    for x in range(13, 28):                      # white teeth in pink gums, bared upward
+        if cv.get(x, 7) == C('4'):
+            cv.put(x, 7, C(gums))
+    for x0 in (15, 22):
+        for dx, dy, c in ((0, 0, light), (1, 0, '.'), (2, 0, light), (0, 1, '.'), (1, 1, light), (2, 1, '.')):
+            cv.put(x0 + dx, 9 + dy, C(c))
+    return cv
+
+def dead_old_man():
+    cv = Canvas(40, 16)
+    cv.art(S.DEAD_OLD_MAN)
     return cv
 
 def toilet():
@@ -287,13 +388,7 @@ def cells():
                            "         9999999999999999",
                            "          99999999999999",
                            "           999999999999"], row0=5), "risvec")
-    save(decorated(STONE, ["              33333333",
-                           "              3      3",
-                           "              33333333",
-                           "          3333333333333333",
-                           "           33 3333 333333",
-                           "             3333333333",
-                           "              33333333"], row0=4), "watvec")
+    save(old_toilet(), "watvec")
     save(decorated(STONE, ["               fffffffff",
                            "              fffffffffff",
                            "              ff11fff11ff",
@@ -318,8 +413,16 @@ def cells():
         save(arrow_sign(direction, '9', 'e'), "mu" + code)
         save(arrow_sign(direction, '7', 'f'), "gri" + code)
     save(no_entry(), "vieta")
-    for name in S.ITEMS:
+    for name in list(S.ITEMS) + list(DRAWN_ITEMS):
         save(item(name), name)
+    monster = Canvas(40, 16)
+    backdrop(monster, '1')
+    monster.paste(dead_monster(), 0, 0)
+    save(monster, "momo2")
+    old_man = Canvas(40, 16)
+    grass(old_man)
+    old_man.paste(dead_old_man(), 0, 0)
+    save(old_man, "vmor2")
 
 # ---- hero ---------------------------------------------------------------------------------------
 NORMAL = {'R': '6', 'S': 'c', 'H': '9', 'T': '1', 'B': '8'}
@@ -366,6 +469,19 @@ def front_face(ch_eyes=None, mouth=None):
             for x in (19, 20, 21):
                 cv.put(x, 5, C(mouth))
     return f
+
+def snores(cv, letters):
+    """White z's four rows high, each (x, y, even width): a bar, a stroke slanting down to the
+    left in two steps, a bar."""
+    for x, y, w in letters:
+        for i in range(w):
+            cv.put(x + i, y, C('f'))
+            cv.put(x + i, y + 3, C('f'))
+        inset = 1 if w > 4 else 0
+        for i in range(w // 2, w - inset):
+            cv.put(x + i, y + 1, C('f'))
+        for i in range(inset, w // 2):
+            cv.put(x + i, y + 2, C('f'))
 
 def heroes():
     for look, im in ((NORMAL, False), (IMMUNE, True)):
@@ -433,17 +549,15 @@ def heroes():
                 eyes(cv, 4, (18, 22), 'c')
                 cv.rect(19, 5, 21, 5, C('.'))
             save(H(S.FRONT_A, face=yawn), "sonn")
+            # asleep: eyes shut, and a row of z's rising from his head, each larger
             def zz(cv):
-                eyes(cv, 4, (18, 22), 'c')
-                cv.text("z", 27, 0, C('f')) if False else None
-                for (x, y) in ((27, 4), (28, 4), (29, 4), (28, 3), (27, 2), (28, 2), (29, 2)):
-                    cv.put(x, y, C('f'))
+                eyes(cv, 4, (18, 22), '8')
+                snores(cv, ((26, 3, 4), (31, 2, 6)))
             save(H(S.FRONT_A, face=zz), "brdor")
             save(H(S.FRONT_A, face=zz, recol={'S': 'a'}), "brdorma")
             def zz_lying(cv):
-                for (x, y) in ((12, 6), (13, 6), (14, 6), (13, 5), (12, 4), (13, 4), (14, 4),
-                               (17, 3), (18, 3), (18, 2), (17, 1) if False else (17, 2)):
-                    cv.put(x, y, C('f'))
+                cv.put(10, 10, C('8'))
+                snores(cv, ((12, 5, 4), (18, 3, 6), (26, 2, 8)))
             save(H(S.LYING, face=zz_lying), "brdor2")
             save(H(S.LYING, face=zz_lying, recol={'S': 'a'}), "brdorm2")
     # the dead hero and his grave

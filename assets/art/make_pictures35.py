@@ -74,11 +74,15 @@ ON_TRAY = {
     "fungobuo": "fungobuo", "frutta": "frutta", "verdura": "verdura",
 }
 # The dead creatures are never taken and block like walls: drawn on a stone slab.
-ON_SLAB = {"momo2": "momo2", "vmor2": "vmor2"}
+ON_SLAB = {"momo2": P.dead_monster, "vmor2": P.dead_old_man}
 
 
-def slab35(name):
-    return P.decorated(P.STONE, S.ITEMS[name], row0=S.ART_ROW.get(name, 3))
+def slab35(figure):
+    """A dead creature in a dark niche of a stone slab with the walls' edge."""
+    cv = P.solid_frame(P.STONE)
+    cv.rect(5, 3, 34, 13, 0)
+    cv.paste(figure, 0, 0)
+    return P.wall_edges(cv)
 
 
 def draw_72_pictures():
@@ -104,8 +108,8 @@ def main():
         raise SystemExit("not drawn: %s" % sorted(missing))
     for name, source in ON_TRAY.items():
         pictures[name] = item35(source)
-    for name, source in ON_SLAB.items():
-        pictures[name] = slab35(source)
+    for name, figure in ON_SLAB.items():
+        pictures[name] = slab35(figure())
     pictures["water"] = toilet35()
     for name, cv in sorted(pictures.items()):
         cv.write_xpm(os.path.join(OUT, name + ".xpm"), name)

@@ -59,29 +59,17 @@ def narrowed(cv, rows=range(16)):
 
 
 # The dead creatures lie on their backs on the bare floor, drawn in the colours that set no
-# probe (0, 4, 8, 12) on the 20 columns of a figure: X eyes, legs in the air.
-DEAD_ART = {
-    "momo2": ["   8  8      8   8",
-              "   4444      4   4",
-              "  4c4c4444444444444",
-              "  44c444c4c4c4c44444",
-              "  4c4c44444444444444",
-              "   44444444444444 4",
-              "   88           88"],
-    "vmor2": ["   88",
-              "  8888",
-              "  8888cc         88",
-              "  8888c4c444444444c",
-              "   88 cc4444444444c",
-              "         8888888888",
-              ""],
-}
-
-
+# probe (0, 4, 8, 12) on the 20 columns of a figure: the monster with its legs in the air and a
+# cross for each eye, the old man with his beard, his shoes up and his cane beside him.
 def dead_on_floor(name):
-    cv = Canvas(40, 16)
-    cv.art(DEAD_ART[name], 10 - 2, 5)
-    return cv
+    if name == "momo2":
+        cv = narrowed(P.dead_monster('c', '8', '4'))
+        for x0 in (17, 21):                      # the crosses, redrawn at half width
+            for dx, dy, c in ((0, 0, 'c'), (1, 0, '.'), (0, 1, '.'), (1, 1, 'c')):
+                cv.put(x0 + dx, 9 + dy, C(c))
+        return cv
+    # grey hair, beard, shoes and cane
+    return narrowed(P.dead_old_man().recolour({15: 8, 7: 8, 6: 8}))
 
 
 def save(cv, name):
