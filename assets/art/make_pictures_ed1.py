@@ -68,8 +68,11 @@ def dead_on_floor(name):
             for dx, dy, c in ((0, 0, 'c'), (1, 0, '.'), (0, 1, '.'), (1, 1, 'c')):
                 cv.put(x0 + dx, 9 + dy, C(c))
         return cv
-    # grey hair, beard, shoes and cane
-    return narrowed(P.dead_old_man().recolour({15: 8, 7: 8, 6: 8}))
+    # grey hat, beard, shoes and cane; his shut eyes redrawn at half width
+    cv = narrowed(P.dead_old_man().recolour({15: 8, 7: 8, 6: 8}))
+    for x in (14, 16):
+        cv.put(x, 8, 0)
+    return cv
 
 
 def save(cv, name):

@@ -386,7 +386,7 @@ ITEMS = {
         ""],
 }
 
-# The dead old man on his back: grey hair, his long white beard over his red robe, his shoes
+# The dead old man on his back: his grey hat and long grey beard over his red robe, his shoes
 # up, his cane dropped beside him (drawn on the bare floor, from row 0).
 DEAD_OLD_MAN = [
     "",
@@ -396,10 +396,10 @@ DEAD_OLD_MAN = [
     "                             777",
     "          777                 77",
     "        7777777           444477",
-    "        7cccc7ffffffffffff444444",
-    "        7c.c.cfffffffff444444444",
-    "        7ccccffffffff 444444444",
-    "         7ccc  fff    44444444",
+    "        7cccc7777777777777444444",
+    "        7c.c.c777777777444444444",
+    "        7cccc77777777 444444444",
+    "         7ccc  777    44444444",
     "       666666666666666666666666"]
 
 # Items drawn from a row other than 3.
