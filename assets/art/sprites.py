@@ -386,20 +386,20 @@ ITEMS = {
         ""],
 }
 
-# The dead old man on his back: his grey hat and long grey beard over his red robe, his shoes
-# up, his cane dropped beside him (drawn on the bare floor, from row 0).
+# The dead old man on his back: his long grey beard over his red robe, his shoes up, his hat
+# fallen off beside his head and his cane dropped beside him (on the bare floor, from row 0).
 DEAD_OLD_MAN = [
     "",
     "",
     "",
-    "",
-    "                             777",
-    "          777                 77",
-    "        7777777           444477",
-    "        7cccc7777777777777444444",
-    "        7c.c.c777777777444444444",
-    "        7cccc77777777 444444444",
-    "         7ccc  777    44444444",
+    "                              77",
+    "        7                     77",
+    "       777  777           444477",
+    "      77777 cccc7777777777444477",
+    "           c.ccc7777777777444444",
+    "           ccccc777777777444444",
+    "           c.ccc7777777444444",
+    "            cc   777   4444444",
     "       666666666666666666666666"]
 
 # Items drawn from a row other than 3.
