@@ -1,6 +1,7 @@
 #!/bin/sh
-# Contact sheets of the built pictures, each picture labelled and scaled to how it shows on a
-# 4:3 screen:   preview.sh TOOL OUT_DIR NAME:GAME_DIR:MODE ...
+# Contact sheets of the built pictures, each picture labelled with its file name and what it
+# shows, and scaled to how it shows on a 4:3 screen:
+#   preview.sh TOOL OUT_DIR NAME:GAME_DIR:MODE ...
 # MODE is 640 for the games in the 640x200 mode (pixels 2.4 times taller than wide) and 320
 # for the first edition's 320x200 mode (1.2 times); 256-colour ".grf" pictures are 320x200.
 set -eu
@@ -13,16 +14,16 @@ for edition in "$@"; do
   "$tool" "$game" "$ppm"
   cd "$ppm"
   if [ "$mode" = 640 ]; then tall=960; else tall=480; fi
-  small=$(for f in *grh.ppm; do w=$(head -2 "$f" | tail -1 | cut -d' ' -f1); [ "$w" -le 48 ] && echo "$f"; done)
+  small=$(for f in *grh.ppm; do w=$(identify -format '%w' "$f"); [ "$w" -le 48 ] && echo "$f"; done)
   large=$(ls *grh.ppm | grep -v -x -F "$(echo "$small")" || true)
-  montage -label '%t' $small -filter point -resize 400%x${tall}% -tile 12x -geometry +6+6 \
+  montage -label '%c' $small -filter point -resize 400%x${tall}% -tile 12x -geometry +6+6 \
     -background '#303030' -fill white -pointsize 14 "$out/$name-cells.png"
   if [ -n "$large" ]; then
-    montage -label '%t' $large -filter point -resize 200%x$((tall / 2))% -tile 2x -geometry +6+6 \
+    montage -label '%c' $large -filter point -resize 200%x$((tall / 2))% -tile 2x -geometry +6+6 \
       -background '#303030' -fill white -pointsize 14 "$out/$name-large.png"
   fi
   if ls *grf.ppm >/dev/null 2>&1; then
-    montage -label '%t' *grf.ppm -filter point -resize 400%x480% -tile 2x -geometry +6+6 \
+    montage -label '%c' *grf.ppm -filter point -resize 400%x480% -tile 2x -geometry +6+6 \
       -background '#303030' -fill white -pointsize 14 "$out/$name-256.png"
   fi
   cd - >/dev/null

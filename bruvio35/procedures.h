@@ -19,11 +19,10 @@ void PROCESS(int16_t& BEP_i);
 // column 34, the box of key hints below them, and the choice moved with the arrows.
 // The lower box, rows 16 to 22, with the hints for the arrows and Enter.
 void menu_key_box();
-// Highlights line `choice` of `lines` and moves it with the arrows, within the lines, until
-// Enter; the line chosen. Esc runs `on_escape` when one is given and is ignored otherwise.
-// `arrow_pressed`, when given, tells whether any arrow key came before Enter.
-int16_t choose_menu_line(std::span<const std::string> lines, int16_t choice, void (*on_escape)(),
-                         bool* arrow_pressed = nullptr);
+// Highlights line `choice` of `lines` (the nearer line for another number) and moves the
+// choice with the arrows, one at a time within the lines, until Enter; the choice then. Esc
+// runs `on_escape` when one is given and is ignored otherwise.
+int16_t choose_menu_line(std::span<const std::string> lines, int16_t choice, void (*on_escape)());
 // Replaces "rese.tmp" with the two quoted texts "0","0".
 void FILEZERO();
 // Replaces "rese.tmp" with the number texts of RESE_i and BEP2_i, quoted (" 1"," 0").

@@ -36,14 +36,14 @@ void menu_key_box() {
   print_line_at(20, 37, "\x11\xd9");
 }
 
-int16_t choose_menu_line(std::span<const std::string> lines, int16_t choice, void (*on_escape)(),
-                         bool* arrow_pressed) {
-  if (arrow_pressed != nullptr) *arrow_pressed = false;
+int16_t choose_menu_line(std::span<const std::string> lines, int16_t choice, void (*on_escape)()) {
   const auto last = static_cast<int16_t>(lines.size() - 1);
+  // Another number than a line's stands on the nearer line; the keys move the number itself.
   auto show = [&](int foreground, int background) {
+    const int16_t line = choice < 0 ? int16_t{0} : choice > last ? last : choice;
     vpc::color(foreground, background);
-    vpc::locate(2 * choice + 8, 34);
-    vpc::print(lines[static_cast<std::size_t>(choice)]);
+    vpc::locate(2 * line + 8, 34);
+    vpc::print(lines[static_cast<std::size_t>(line)]);
   };
   show(1, 15);
   for (;;) {
@@ -52,14 +52,15 @@ int16_t choose_menu_line(std::span<const std::string> lines, int16_t choice, voi
     if (X_s.empty()) continue;
     if (X_s == "\r") break;
     X_s = X_s.substr(X_s.size() - 1);
-    if ((X_s == "P" || X_s == "H") && arrow_pressed != nullptr) *arrow_pressed = true;
     if (X_s == "P") {
       show(15, 0);
-      if (choice < last) ++choice;
+      choice = static_cast<int16_t>(choice + 1);
+      if (choice > last) choice = last;
       show(1, 15);
     } else if (X_s == "H") {
       show(15, 0);
-      if (choice > 0) --choice;
+      choice = static_cast<int16_t>(choice - 1);
+      if (choice < 0) choice = 0;
       show(1, 15);
     }
   }
@@ -80,12 +81,7 @@ void PROCESS(int16_t& BEP_i) {
   std::string PROCE_s;
   if (vpc::file_exists(shared::kProcessorFile)) PROCE_s = shared::read_processor_text();
   int16_t PROC_i = shared::text_value(PROCE_s);
-  // The menu has two lines: another stored number highlights the nearer one, and is kept as it
-  // was read unless an arrow key chooses a line.
-  const auto line = static_cast<int16_t>(PROC_i < 0 ? 0 : PROC_i > 1 ? 1 : PROC_i);
-  bool arrow_pressed = false;
-  const int16_t chosen = choose_menu_line(PRO_s, line, leave_to_dos, &arrow_pressed);
-  if (arrow_pressed) PROC_i = chosen;
+  PROC_i = choose_menu_line(PRO_s, PROC_i, leave_to_dos);
 
   PROCE_s = vpc::str(PROC_i);
   shared::write_processor_text(PROCE_s);

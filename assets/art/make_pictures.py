@@ -19,28 +19,45 @@ def save(cv, name):
     cv.write_xpm(os.path.join(OUT, name + ".xpm"), name)
 
 # ---- cells ------------------------------------------------------------------------------------
-# A solid cell keeps rows 0, 1, 15 and columns 1, 3, 5, 36, 38, 39 in colours that set no
-# probe, and carries probe colours in rows 2-13 of the other columns: so a hero one cell away
-# slides past it while one in front of it is stopped (see the probe tests). Its bottom row 14
-# is a sill in a probe colour outside those columns, where the probes of an up move from the
-# cell below meet it: he is stopped there, before his picture covers the wall's bottom edge.
-# The cells that act when touched keep a sill of their own (touch_sill).
-CLEAR_COLUMNS = (1, 3, 5, 36, 38, 39)
-
-def solid_frame(texture, mortar='8', sill='7'):
-    cv = Canvas(40, 16)
+# Every solid cell shares one edge, drawn for the probes of a hero who steps 2 pixels at a time
+# and walks past a cell, or up and down beside it, with his picture 1 pixel right of his own
+# cell's left edge or 1 pixel left of it (his picture's outer two rows and columns are blank):
+# - columns 0 and 39 are black: his blank border lies on them when he stands beside the cell;
+# - row 0, and columns 1 and 38 in the even rows (the only rows the blocking probes read), set
+#   no probe: a hero walking past in the row above, or up and down in the column beside, is
+#   not stopped;
+# - columns 3 and 36 in the even rows 2-14, and rows 2 and 14 from column 2 to 37, set a
+#   probe: the probes of a hero walking into the cell from any side meet them while his
+#   picture is still outside it (a right-hand probe meets only odd columns, a left-hand one
+#   only even columns, the probes above and below meet rows 14 and 2).
+# The cells that act when touched (green wall, teleports, exit) keep the even columns of row 14
+# dark but for 36: the upward touch probe meets row 14 on an even column one step before the
+# hero stands in the cell below, and only a push up, which meets row 12, touches them.
+def wall_edges(cv, edge='7', ring='8', touched=False):
     for y in range(16):
         for x in range(40):
-            if y in (0, 15):
-                c = '.'
-            elif y == 14 and sill and x not in CLEAR_COLUMNS:
-                c = sill
-            elif y in (1, 14) or x in CLEAR_COLUMNS:
-                c = mortar if (x not in (0, 39)) else '.'
-            else:
-                c = texture(x, y)
-            cv.put(x, y, C(c))
+            if x in (0, 39) or y == 0:
+                cv.put(x, y, 0)
+            elif x in (1, 38) or y in (1, 15):
+                cv.put(x, y, C(ring))
+    must_set = {(x, y) for y in range(2, 15, 2) for x in (3, 36)}
+    must_set |= {(x, y) for y in (2, 14) for x in range(2, 38)}
+    if touched:
+        must_set = {(x, y) for (x, y) in must_set if not (y == 14 and x % 2 == 0 and x != 36)}
+        for x in range(2, 38, 2):
+            if x != 36 and cv.get(x, 14) & 3:
+                cv.put(x, 14, C(ring))
+    for (x, y) in must_set:
+        if not cv.get(x, y) & 3:
+            cv.put(x, y, C(edge))
     return cv
+
+def solid_frame(texture, mortar='8', edge='7', touched=False):
+    cv = Canvas(40, 16)
+    for y in range(2, 15):
+        for x in range(2, 38):
+            cv.put(x, y, C(texture(x, y)))
+    return wall_edges(cv, edge, mortar, touched)
 
 def bricks(fill, joint, light):
     def t(x, y):
@@ -75,12 +92,13 @@ def lava(x, y):
 def hot_wall():
     """Bricks glowing with heat: orange bricks, yellow-hot joints, red embers inside, and heat
     rising off the top in the rows no probe reads."""
-    cv = solid_frame(bricks('6', 'e', 'e'), mortar='c', sill='e')
+    cv = solid_frame(bricks('6', 'e', 'e'), mortar='c', edge='e')
     for y in (4, 8, 11):
         for x in range(40):
             band = (y - 2) // 4
-            if (x + (0 if band % 2 == 0 else 4)) % 8 in (3, 4) and x not in (0, 2, 4, 7, 34, 35, 37) + CLEAR_COLUMNS:
+            if (x + (0 if band % 2 == 0 else 4)) % 8 in (3, 4) and 4 < x < 35:
                 cv.put(x, y, C('c'))
+    wall_edges(cv, 'e', 'c')
     for x in range(2, 38, 6):
         cv.put(x, 0, C('c')); cv.put(x + 1, 1, C('4'))
     return cv
@@ -96,27 +114,15 @@ def moss(x, y):
 WALL = bricks('6', '7', 'e')
 STONE = stones('7', 'f', '3')
 
-# The cells that act when touched (green wall, teleports, exit) are touched from the side at
-# row 14: a hero moving right stops with his touch probe on an odd column, first column 7, and
-# one moving left on column 34. The upward touch probe meets row 14 of the cell above on the
-# last step into the cell below, always on an even column: so the sill keeps the odd columns
-# and column 34, and its other even columns stay dark, and only a push up (which meets row 12)
-# touches the cell from below.
-def touch_sill(cv, colour):
-    for x in range(7, 36):
-        if x % 2 == 1 or x == 34:
-            cv.put(x, 14, C(colour))
-
 def decorated(base, art_rows, subst=None, row0=3):
     cv = solid_frame(base)
     cv.art(art_rows, 0, row0, subst)
-    return cv
+    return wall_edges(cv)
 
 def exit_door():
     def t(x, y):
         return '2'
-    cv = solid_frame(t, sill=None)
-    touch_sill(cv, '2')
+    cv = solid_frame(t)
     cv.art(["          aaaaaaaaaaaaaaaaaaa",
             "          a22222222222222222a",
             "          a2fff2f2f2fff2fff2a",
@@ -127,13 +133,12 @@ def exit_door():
             "          a22222222222222222a",
             "          a2222222222222e222a",
             "          aaaaaaaaaaaaaaaaaaa"], 0, 3)
-    return cv
+    return wall_edges(cv, '2', touched=True)
 
 def teleport(core, ring, spin):
     def t(x, y):
         return ring
-    cv = solid_frame(t, mortar='8', sill=None)
-    touch_sill(cv, ring)
+    cv = solid_frame(t)
     cx, cy = 19.5, 7.5
     for y in range(2, 14):
         for x in range(6, 35):
@@ -145,7 +150,25 @@ def teleport(core, ring, spin):
                 cv.put(x, y, C(spin if (x + y) % 3 == 0 else core))
             elif d < 1.0:
                 cv.put(x, y, C(spin if (x - y) % 4 == 0 else ring))
-    return cv
+    return wall_edges(cv, ring, touched=True)
+
+def old_toilet():
+    """The old man's toilet in a dark niche of the stone wall, seen from the side: the cistern
+    high on the wall with its pull chain, the pipe down to a white bowl with a wooden seat."""
+    cv = solid_frame(STONE)
+    cv.rect(5, 3, 34, 13, 0)
+    cv.art(["                        7ffff7",
+            "                        7f33f7",
+            "                        7ffff7  e",
+            "                          ff    7",
+            "                          ff    7",
+            "         666666666666666666f",
+            "          ffffffffffffffffff",
+            "           fffffffffffffff",
+            "              fffffffffff",
+            "                  ffff",
+            "               ffffffffff"], 0, 3)
+    return wall_edges(cv)
 
 def arrow_sign(direction, plate, arrow):
     def t(x, y):
@@ -177,7 +200,7 @@ def arrow_sign(direction, plate, arrow):
         if direction == "down":
             art = art[::-1]
         cv.art(art, 11, 4, {'a': arrow})
-    return cv
+    return wall_edges(cv, plate)
 
 def no_entry():
     def t(x, y):
@@ -189,7 +212,7 @@ def no_entry():
             if dx * dx + dy * dy <= 1.0:
                 cv.put(x, y, C('c'))
     cv.rect(13, 7, 26, 8, C('f'))
-    return cv
+    return wall_edges(cv)
 
 def backdrop(cv, colour):
     for y in range(3, 14):
@@ -199,13 +222,96 @@ def backdrop(cv, colour):
                 cv.put(x, y, C(colour))
 
 def item(name, tile=None):
+    if name in DRAWN_ITEMS:
+        return DRAWN_ITEMS[name]()
     cv = Canvas(40, 16)
-    backdrop(cv, tile or S.PLATES.get(name, '1'))
+    if name not in S.ON_FLOOR:
+        backdrop(cv, tile or S.PLATES.get(name, '1'))
     dish = S.DISHES.get(name)
     if dish:
         cv.rect(9, 12, 30, 12, C(dish))
         cv.rect(11, 13, 28, 13, C(dish))
     cv.art(S.ITEMS[name], 0, S.ART_ROW.get(name, 3))
+    return cv
+
+def grass(cv):
+    cv.rect(9, 12, 30, 12, C('2'))
+    cv.rect(11, 13, 28, 13, C('2'))
+
+def wavy(x, y0, y1):
+    return [(x + y % 2, y) for y in range(y0, y1 + 1)]
+
+def excrement(coils, tip, stink, flies):
+    """A pile on the bare floor: coils of brown, each narrower than the one below and lying on
+    it, their ends rounded and shaded, a dark groove under each and a shine along its top; a
+    tip; green stink lines and flies around it, and its shadow."""
+    cv = Canvas(40, 16)
+    for (y0, y1, x0, x1) in coils:
+        for y in range(y0, y1 + 1):
+            inset = 2 if y == y0 else 1 if y == y1 else 0
+            for x in range(x0 + inset, x1 - inset + 1):
+                cv.put(x, y, C('6'))
+            if y > y0:
+                cv.put(x1 - inset, y, C('4'))
+        for x in range(x0 + 2, x1 - 1):
+            cv.put(x, y1 + 1, C('4'))
+        for x in range(x0 + 3, x0 + 3 + (x1 - x0) // 3):
+            cv.put(x, y0, C('e'))
+    for (x, y) in tip:
+        cv.put(x, y, C('6'))
+    for (x, y) in stink:
+        cv.put(x, y, C('a'))
+    for (x, y) in flies:
+        cv.put(x, y, C('8'))
+        cv.put(x + 1, y, C('f'))
+    # the stink lines end in a puff two pixels wide: the side probes of both parities meet
+    # it on row 6 before the blocking probes meet anything above it
+    for (x, y) in stink:
+        if y == 6:
+            cv.put(x - 1, y, C('a'))
+            cv.put(x + 1, y, C('a'))
+    for x in range(8, 32):
+        cv.put(x, 13, C('8'))
+    return cv
+
+def monster_excrement():
+    """The monster's: a tall coiled pile with a curled tip."""
+    return excrement([(10, 12, 6, 33), (7, 9, 11, 28), (4, 5, 15, 24)],
+                     [(18, 3), (19, 3), (20, 3), (21, 2), (22, 2), (23, 2)],
+                     wavy(8, 3, 6) + wavy(31, 3, 6), [(12, 2), (26, 3)])
+
+def old_man_excrement():
+    """The old man's: a lower pile of two coils."""
+    return excrement([(10, 12, 6, 33), (7, 9, 12, 27)], [(18, 6), (19, 6), (20, 5), (21, 5)],
+                     wavy(10, 3, 7) + wavy(28, 3, 7), [(14, 3), (24, 2)])
+
+# Items drawn by a function of their own rather than from art rows.
+DRAWN_ITEMS = {"escr": monster_excrement, "escr2": old_man_excrement}
+
+def upside_down(rows, recolour):
+    """A figure turned over onto its back: its rows in reverse order."""
+    src = Canvas(40, 16)
+    src.art(rows, 0, 0, recolour)
+    cv = Canvas(40, 16)
+    for y in range(16):
+        for x in range(40):
+            cv.put(x, y, src.get(x, 15 - y))
+    return cv
+
+def dead_monster(light='f', legs='7', gums='d'):
+    """The monster on its back, legs in the air, teeth bared, a cross for each eye."""
+    cv = upside_down(S.MONSTER_A, {'c': light, '8': legs})
+    for x in range(13, 28):                      # white teeth in pink gums, bared upward
+        if cv.get(x, 7) == C('4'):
+            cv.put(x, 7, C(gums))
+    for x0 in (15, 22):
+        for dx, dy, c in ((0, 0, light), (1, 0, '.'), (2, 0, light), (0, 1, '.'), (1, 1, light), (2, 1, '.')):
+            cv.put(x0 + dx, 9 + dy, C(c))
+    return cv
+
+def dead_old_man():
+    cv = Canvas(40, 16)
+    cv.art(S.DEAD_OLD_MAN)
     return cv
 
 def toilet():
@@ -248,9 +354,7 @@ def cells():
     save(Canvas(40, 16), "spaz")
     save(solid_frame(WALL), "angs3")
     save(solid_frame(STONE), "ang2")
-    green = solid_frame(moss, mortar='8', sill=None)
-    touch_sill(green, '2')
-    save(green, "ang3")
+    save(solid_frame(moss, edge='2', touched=True), "ang3")
     save(hot_wall(), "mucal")
     save(solid_frame(ice, mortar='8'), "mughia")
     entry = decorated(lambda x, y: '9', [])
@@ -258,7 +362,7 @@ def cells():
     entry.text("ENTRA", 7, 4, C('f'))
     for x in range(7, 35):
         entry.put(x, 12, C('e'))
-    save(entry, "entra")
+    save(wall_edges(entry, '9'), "entra")
     save(decorated(STONE, ["                 fffff",
                            "                ff3f3ff",
                            "                 fffff",
@@ -284,13 +388,7 @@ def cells():
                            "         9999999999999999",
                            "          99999999999999",
                            "           999999999999"], row0=5), "risvec")
-    save(decorated(STONE, ["              33333333",
-                           "              3      3",
-                           "              33333333",
-                           "          3333333333333333",
-                           "           33 3333 333333",
-                           "             3333333333",
-                           "              33333333"], row0=4), "watvec")
+    save(old_toilet(), "watvec")
     save(decorated(STONE, ["               fffffffff",
                            "              fffffffffff",
                            "              ff11fff11ff",
@@ -315,8 +413,16 @@ def cells():
         save(arrow_sign(direction, '9', 'e'), "mu" + code)
         save(arrow_sign(direction, '7', 'f'), "gri" + code)
     save(no_entry(), "vieta")
-    for name in S.ITEMS:
+    for name in list(S.ITEMS) + list(DRAWN_ITEMS):
         save(item(name), name)
+    monster = Canvas(40, 16)
+    backdrop(monster, '1')
+    monster.paste(dead_monster(), 0, 0)
+    save(monster, "momo2")
+    old_man = Canvas(40, 16)
+    grass(old_man)
+    old_man.paste(dead_old_man(), 0, 0)
+    save(old_man, "vmor2")
 
 # ---- hero ---------------------------------------------------------------------------------------
 NORMAL = {'R': '6', 'S': 'c', 'H': '9', 'T': '1', 'B': '8'}
@@ -363,6 +469,19 @@ def front_face(ch_eyes=None, mouth=None):
             for x in (19, 20, 21):
                 cv.put(x, 5, C(mouth))
     return f
+
+def snores(cv, letters):
+    """White z's four rows high, each (x, y, even width): a bar, a stroke slanting down to the
+    left in two steps, a bar."""
+    for x, y, w in letters:
+        for i in range(w):
+            cv.put(x + i, y, C('f'))
+            cv.put(x + i, y + 3, C('f'))
+        inset = 1 if w > 4 else 0
+        for i in range(w // 2, w - inset):
+            cv.put(x + i, y + 1, C('f'))
+        for i in range(inset, w // 2):
+            cv.put(x + i, y + 2, C('f'))
 
 def heroes():
     for look, im in ((NORMAL, False), (IMMUNE, True)):
@@ -430,17 +549,15 @@ def heroes():
                 eyes(cv, 4, (18, 22), 'c')
                 cv.rect(19, 5, 21, 5, C('.'))
             save(H(S.FRONT_A, face=yawn), "sonn")
+            # asleep: eyes shut, and a row of z's rising from his head, each larger
             def zz(cv):
-                eyes(cv, 4, (18, 22), 'c')
-                cv.text("z", 27, 0, C('f')) if False else None
-                for (x, y) in ((27, 4), (28, 4), (29, 4), (28, 3), (27, 2), (28, 2), (29, 2)):
-                    cv.put(x, y, C('f'))
+                eyes(cv, 4, (18, 22), '8')
+                snores(cv, ((26, 3, 4), (31, 2, 6)))
             save(H(S.FRONT_A, face=zz), "brdor")
             save(H(S.FRONT_A, face=zz, recol={'S': 'a'}), "brdorma")
             def zz_lying(cv):
-                for (x, y) in ((12, 6), (13, 6), (14, 6), (13, 5), (12, 4), (13, 4), (14, 4),
-                               (17, 3), (18, 3), (18, 2), (17, 1) if False else (17, 2)):
-                    cv.put(x, y, C('f'))
+                cv.put(10, 10, C('8'))
+                snores(cv, ((12, 5, 4), (18, 3, 6), (26, 2, 8)))
             save(H(S.LYING, face=zz_lying), "brdor2")
             save(H(S.LYING, face=zz_lying, recol={'S': 'a'}), "brdorm2")
     # the dead hero and his grave

@@ -41,21 +41,6 @@ def on_tray(cv, tray):
     return cv
 
 
-# The green wall kills when the touch probe of the side the hero moves to meets it. From the
-# side that probe meets row 14 where he is stopped: column 7 moving right (there it meets only
-# odd columns, and 1, 3 and 5 are clear), column 34 moving left (only even columns; 36 and 38
-# are clear). The upward probe, 15 pixels right of him and 4 above, meets row 14 on his last
-# step into the cell below, always on an even column: those stay dark but for column 34, so
-# that from below only a push up, which meets row 12, touches the wall.
-def touch_sill35(cv, colour):
-    for x in range(40):
-        if (x % 2 == 1 and 7 <= x <= 35) or x == 34:
-            cv.put(x, 14, C(colour))
-        elif sets_probe(cv.get(x, 14)):
-            cv.put(x, 14, C('8'))
-    return cv
-
-
 def item35(name):
     return on_tray(P.item(name), S.DISHES.get(name, '7'))
 
@@ -89,11 +74,15 @@ ON_TRAY = {
     "fungobuo": "fungobuo", "frutta": "frutta", "verdura": "verdura",
 }
 # The dead creatures are never taken and block like walls: drawn on a stone slab.
-ON_SLAB = {"momo2": "momo2", "vmor2": "vmor2"}
+ON_SLAB = {"momo2": P.dead_monster, "vmor2": P.dead_old_man}
 
 
-def slab35(name):
-    return P.decorated(P.STONE, S.ITEMS[name], row0=S.ART_ROW.get(name, 3))
+def slab35(figure):
+    """A dead creature in a dark niche of a stone slab with the walls' edge."""
+    cv = P.solid_frame(P.STONE)
+    cv.rect(5, 3, 34, 13, 0)
+    cv.paste(figure, 0, 0)
+    return P.wall_edges(cv)
 
 
 def draw_72_pictures():
@@ -119,10 +108,9 @@ def main():
         raise SystemExit("not drawn: %s" % sorted(missing))
     for name, source in ON_TRAY.items():
         pictures[name] = item35(source)
-    for name, source in ON_SLAB.items():
-        pictures[name] = slab35(source)
+    for name, figure in ON_SLAB.items():
+        pictures[name] = slab35(figure())
     pictures["water"] = toilet35()
-    touch_sill35(pictures["ang3"], '2')
     for name, cv in sorted(pictures.items()):
         cv.write_xpm(os.path.join(OUT, name + ".xpm"), name)
 

@@ -6,8 +6,9 @@ The first edition plays in the 320-pixel 16-colour mode, whose pixels are only 1
 than wide: the figures of the 640-pixel editions are narrowed to half their width (two source
 columns to one) so that they keep their shape on the screen. The cells keep the probe geometry
 of edition 3.5, which sees items, toilets and the green wall from the side at the hero's row 14:
-items stand on a tray (rows 12-14, columns 6-33, probe colours). The dead creatures carry no
-probe colour, so that a corpse never closes a corridor."""
+items stand on a tray (rows 12-14, columns 6-33, probe colours), and the walls have the edge of
+every solid cell of the 640-pixel editions. The dead creatures carry no probe colour, so that a
+corpse never closes a corridor."""
 import os
 import re
 import shutil
@@ -16,6 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from canvas import Canvas, CHARS16
 from palettes import EGA
+import make_pictures as P
 
 ROOT = os.path.join(os.path.dirname(__file__), "..")
 SRC = os.path.join(ROOT, "ed35", "pictures")
@@ -57,28 +59,19 @@ def narrowed(cv, rows=range(16)):
 
 
 # The dead creatures lie on their backs on the bare floor, drawn in the colours that set no
-# probe (0, 4, 8, 12) on the 20 columns of a figure: X eyes, legs in the air.
-DEAD_ART = {
-    "momo2": ["   8  8      8   8",
-              "   4444      4   4",
-              "  4c4c4444444444444",
-              "  44c444c4c4c4c44444",
-              "  4c4c44444444444444",
-              "   44444444444444 4",
-              "   88           88"],
-    "vmor2": ["   88",
-              "  8888",
-              "  8888cc         88",
-              "  8888c4c444444444c",
-              "   88 cc4444444444c",
-              "         8888888888",
-              ""],
-}
-
-
+# probe (0, 4, 8, 12) on the 20 columns of a figure: the monster with its legs in the air and a
+# cross for each eye, the old man with his beard, his shoes up and his cane beside him.
 def dead_on_floor(name):
-    cv = Canvas(40, 16)
-    cv.art(DEAD_ART[name], 10 - 2, 5)
+    if name == "momo2":
+        cv = narrowed(P.dead_monster('c', '8', '4'))
+        for x0 in (17, 21):                      # the crosses, redrawn at half width
+            for dx, dy, c in ((0, 0, 'c'), (1, 0, '.'), (0, 1, '.'), (1, 1, 'c')):
+                cv.put(x0 + dx, 9 + dy, C(c))
+        return cv
+    # grey hat, beard, shoes and cane; his shut eyes redrawn at half width
+    cv = narrowed(P.dead_old_man().recolour({15: 8, 7: 8, 6: 8}))
+    for x in (14, 16):
+        cv.put(x, 8, 0)
     return cv
 
 
@@ -109,36 +102,14 @@ def bricks(fill, joint, light):
     return t
 
 
-def wall(texture, sill=None):
-    """A solid cell: probe colours in rows 2-13, none in rows 0, 1, 15 and the neighbours'
-    lanes (columns 1, 3, 5, 36, 38, 39). With a `sill` colour row 14 carries it too: the up
-    move is stopped by the probe 1 pixel left of the hero and 2 above, which meets column 0 of
-    row 14 in the cell above, so a hero under the wall never steps into its bottom edge."""
+def wall(texture, touched=False, edge='7'):
+    """A solid cell: the texture inside the edge that every solid cell of the 640-pixel
+    editions has (make_pictures.wall_edges), for the same probes."""
     cv = Canvas(40, 16)
-    for y in range(16):
-        for x in range(40):
-            lane = x in (1, 3, 5, 36, 38, 39)
-            if y == 14 and sill is not None and not lane:
-                c = C(sill)
-            elif y < 2 or y > 13 or lane:
-                c = 8 if 1 <= y <= 14 and 0 < x < 39 else 0
-            else:
-                c = C(texture(x, y))
-            cv.put(x, y, c)
-    return cv
-
-
-# The green wall kills when the touch probe of the side the hero moves to meets it. From the
-# side that probe meets row 14 where he is stopped: column 7 moving right (there it meets only
-# odd columns, and 1, 3 and 5 are clear), column 34 moving left (only even columns; 36 and 38
-# are clear). The upward probe, 15 pixels right of him and 4 above, meets row 14 on his last
-# step into the cell below, always on an even column: those stay dark but for column 34, so
-# that from below only a push up, which meets row 12, touches the wall.
-def touch_sill(cv, texture):
-    for x in range(7, 36):
-        if x % 2 == 1 or x == 34:
-            cv.put(x, 14, C(texture(x, 14)))
-    return cv
+    for y in range(2, 15):
+        for x in range(2, 38):
+            cv.put(x, y, C(texture(x, y)))
+    return P.wall_edges(cv, edge, touched=touched)
 
 
 def main():
@@ -149,10 +120,9 @@ def main():
         save(narrowed(read_xpm(name), rows=range(12)), name)
     for name in DEAD:
         save(dead_on_floor(name), name)
-    save(wall(bricks('6', '7', 'e'), sill='7'), "angs")
-    save(wall(bricks('3', '7', 'b'), sill='7'), "ang2")
-    green = bricks('2', 'a', 'a')
-    save(touch_sill(wall(green), green), "ang3")
+    save(wall(bricks('6', '7', 'e')), "angs")
+    save(wall(bricks('3', '7', 'b')), "ang2")
+    save(wall(bricks('2', 'a', 'a'), touched=True, edge='2'), "ang3")
     save(Canvas(40, 16), "spaz")
     title()
     os.makedirs(BLOCKS, exist_ok=True)

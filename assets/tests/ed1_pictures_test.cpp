@@ -46,33 +46,14 @@ TEST(Ed1Pictures, EachFitsItsBufferAndTheScreen) {
   EXPECT_LE(ed1("bbo2").data_bytes, 800u);
 }
 
-TEST(Ed1Pictures, WallsStopTheHeroAndLeaveTheLanesBesideThemClear) {
+// The walls have the edge of every solid cell; the green wall, which kills when touched, that
+// of the cells that act when touched, and pushes up and down meet its rows 12 and 7.
+TEST(Ed1Pictures, WallsHaveTheWallEdge) {
   for (const char* name : {"angs", "ang2", "ang3"}) {
-    SCOPED_TRACE(name);
-    const auto p = ed1(name);
-    for (int x = 0; x < 40; ++x)
-      for (int y : {0, 1, 15}) EXPECT_FALSE(sets_probe(p.at(x, y))) << x << "," << y;
-    for (int x : kLaneColumns)
-      for (int y = 0; y < 16; ++y) EXPECT_FALSE(sets_probe(p.at(x, y))) << x << "," << y;
-    for (int x : {0, 2, 4, 7, 20, 34, 35, 37})
-      for (int y : {2, 8, 12}) EXPECT_TRUE(sets_probe(p.at(x, y))) << x << "," << y;
+    const std::string n = name;
+    EXPECT_EQ(wall_edge_fault(ed1(n), n == "ang3"), "") << name;
   }
-  // The up move's probe 1 pixel left of the hero meets column 0 of row 14 in the cell above;
-  // the green wall kills before it stops him.
-  for (const char* name : {"angs", "ang2"}) EXPECT_TRUE(sets_probe(ed1(name).at(0, 14))) << name;
-}
-
-// The hero's touch probe meets row 14 of the cell beside him where he is stopped: column 7 when
-// he moves right (that probe meets only odd columns), column 34 when he moves left (only even
-// columns). The upward touch probe meets row 14 of the cell above on his last step into the
-// cell below, always on an even column: those stay dark but for column 34, so that from below
-// only a push up, which meets row 12, touches the green wall; a push down meets row 7.
-TEST(Ed1Pictures, GreenWallIsTouchedFromTheSideAtRowFourteenAndFromBelowOnlyByAPush) {
   const auto green = ed1("ang3");
-  EXPECT_TRUE(sets_probe(green.at(7, 14))) << "touched moving right";
-  EXPECT_TRUE(sets_probe(green.at(34, 14))) << "touched moving left";
-  for (int x = 0; x < 40; x += 2)
-    if (x != 34) { EXPECT_FALSE(sets_probe(green.at(x, 14))) << "touched walking up, column " << x; }
   for (int x = 12; x <= 20; x += 2) EXPECT_TRUE(sets_probe(green.at(x, 12))) << "touched pushing up, column " << x;
   for (int x = 17; x <= 25; x += 2) EXPECT_TRUE(sets_probe(green.at(x, 7))) << "touched pushing down, column " << x;
 }

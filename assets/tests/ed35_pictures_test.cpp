@@ -114,29 +114,17 @@ TEST(Ed35Pictures, ToiletIsFoundFromEverySide) {
   for (int x = 17; x <= 25; ++x) EXPECT_TRUE(sets_probe(p.at(x, 7))) << "row 7 column " << x;
 }
 
-TEST(Ed35Pictures, WallsAndDeadCreaturesStopTheHeroOnEverySide) {
+// The walls and the dead creatures' slabs have the edge of every solid cell; the green wall,
+// which kills when touched, that of the cells that act when touched, and a push down meets its
+// row 7.
+TEST(Ed35Pictures, WallsAndDeadCreaturesHaveTheWallEdge) {
   for (const char* name : kSolid) {
-    const auto p = load35(std::string(name) + ".grh");
-    for (int x : {0, 2, 4, 7, 34, 35, 37})
-      for (int y : {2, 12}) EXPECT_TRUE(sets_probe(p.at(x, y))) << name << " " << x << "," << y;
-    for (int x : {1, 3, 5, 36, 38, 39})
-      for (int y = 0; y < 16; ++y) EXPECT_FALSE(sets_probe(p.at(x, y))) << name << " " << x << "," << y;
+    const std::string n = name;
+    EXPECT_EQ(assets_test::wall_edge_fault(load35(n + ".grh"), n == "ang3"), "") << name;
   }
-}
-
-// The hero's touch probe meets row 14 of the cell beside him where he is stopped: column 7 when
-// he moves right (that probe meets only odd columns), column 34 when he moves left (only even
-// columns). The upward touch probe meets row 14 of the cell above on his last step into the
-// cell below, always on an even column: those stay dark but for column 34, so that from below
-// only a push up, which meets row 12, touches the green wall; a push down meets row 7.
-TEST(Ed35Pictures, GreenWallIsTouchedFromTheSideAtRowFourteenAndFromBelowOnlyByAPush) {
   const auto green = load35("ang3.grh");
-  EXPECT_TRUE(sets_probe(green.at(7, 14))) << "touched moving right";
-  EXPECT_TRUE(sets_probe(green.at(34, 14))) << "touched moving left";
-  for (int x = 0; x < 40; x += 2)
-    if (x != 34) { EXPECT_FALSE(sets_probe(green.at(x, 14))) << "touched walking up, column " << x; }
-  for (int x = 12; x <= 20; x += 2) EXPECT_TRUE(sets_probe(green.at(x, 12))) << "touched pushing up, column " << x;
   for (int x = 17; x <= 25; x += 2) EXPECT_TRUE(sets_probe(green.at(x, 7))) << "touched pushing down, column " << x;
+  for (int x = 12; x <= 20; x += 2) EXPECT_TRUE(sets_probe(green.at(x, 12))) << "touched pushing up, column " << x;
 }
 
 TEST(Ed35Pictures, BlankCellAndCreaturesCarryNoProbeColour) {

@@ -1,5 +1,5 @@
 // The cell and hero pictures carry probe colours exactly where the hero's probes must see
-// them, and none where he must slide past: checked pixel by pixel and by walking a hero's
+// them, and none where he must walk past: checked pixel by pixel and by walking a hero's
 // probes through small scenes drawn with the shipped pictures.
 #include <gtest/gtest.h>
 
@@ -19,65 +19,43 @@ const char* const kSolid[] = {"angs3", "ang2", "ang3", "mucal", "mughia", "entra
 const char* const kItems[] = {"fungobuo", "torta", "riso2", "pesce", "botti", "medici", "escr", "escr2", "fungo",
                               "frutta", "verdura", "formag", "pasta", "moutai", "pacco", "momo2", "vmor2",
                               "vmorv", "momorv", "puli1", "puli2", "bomba", "rirosso", "latte", "water2"};
-// Cells touched from the side by the probe at the hero's row 14.
-const char* const kTouchedLow[] = {"ang3", "teler", "usci2", "telet2"};
-const int kClearColumns[] = {1, 3, 5, 36, 38, 39};
+// Cells that act when touched.
+const char* const kTouched[] = {"ang3", "teler", "usci2", "telet2"};
 
-bool touched_low(const std::string& name) {
-  for (const char* n : kTouchedLow)
+bool touched(const std::string& name) {
+  for (const char* n : kTouched)
     if (name == n) return true;
   return false;
 }
 
 }  // namespace
 
-TEST(ProbeColours, EveryCellLeavesItsNeighboursLanesClear) {
-  std::vector<std::string> all(std::begin(kSolid), std::end(kSolid));
-  all.insert(all.end(), std::begin(kItems), std::end(kItems));
-  for (const auto& name : all) {
-    const auto p = load_picture(name + ".grh");
+TEST(ProbeColours, SolidCellsHaveTheWallEdge) {
+  for (const char* name : kSolid)
+    EXPECT_EQ(wall_edge_fault(load_picture(std::string(name) + ".grh"), touched(name)), "") << name;
+}
+
+// The items leave the lanes of a hero walking past them clear, and keep row 14 dark, so that a
+// hero walks up to them.
+TEST(ProbeColours, ItemsLeaveTheirNeighboursLanesClear) {
+  for (const char* name : kItems) {
+    const auto p = load_picture(std::string(name) + ".grh");
     for (int x = 0; x < 40; ++x)
-      for (int y : {0, 1, 15}) EXPECT_FALSE(sets_probe(p.at(x, y))) << name << " " << x << "," << y;
-    for (int x : kClearColumns)
+      for (int y : {0, 1, 14, 15}) EXPECT_FALSE(sets_probe(p.at(x, y))) << name << " " << x << "," << y;
+    for (int x : {1, 3, 5, 36, 38, 39})
       for (int y = 0; y < 16; ++y) EXPECT_FALSE(sets_probe(p.at(x, y))) << name << " " << x << "," << y;
   }
 }
 
-// Row 14 is where the probes of an up move from the cell below meet a solid cell: a sill in
-// probe colours stops him there (the cells that act when touched have a sill of their own).
-// The items keep it dark, so that a hero walks up to them.
-TEST(ProbeColours, SolidCellsStopTheHeroOnEverySide) {
-  const int columns[] = {0, 2, 4, 7, 34, 35, 37};
-  for (const char* name : kSolid) {
-    const auto p = load_picture(std::string(name) + ".grh");
-    for (int x : columns)
-      for (int y : {2, 12}) EXPECT_TRUE(sets_probe(p.at(x, y))) << name << " " << x << "," << y;
-    if (touched_low(name)) continue;
-    for (int x = 0; x < 39; ++x)
-      if (std::find(std::begin(kClearColumns), std::end(kClearColumns), x) == std::end(kClearColumns)) {
-        EXPECT_TRUE(sets_probe(p.at(x, 14))) << name << " sill " << x;
-      }
-  }
-  for (const char* name : kItems) {
-    const auto p = load_picture(std::string(name) + ".grh");
-    for (int x = 0; x < 40; ++x) EXPECT_FALSE(sets_probe(p.at(x, 14))) << name << " " << x << ",14";
-  }
-}
-
-// An aligned hero's side touch probe meets row 14 of the cell beside him where he is
-// stopped: column 7 when he moves right (his probe meets only odd columns, and 1, 3 and 5 are
-// clear), column 34 when he moves left (only even columns; 36 and 38 are clear). The upward
-// touch probe meets row 14 of the cell above on his last step into the cell below, always on
-// an even column: those stay dark but for column 34, so that from below only a push up, which
+// An aligned hero's side touch probe meets row 14 of the cell beside him where he is stopped:
+// column 3 when he moves right, column 36 when he moves left. From below only a push up, which
 // meets row 12, touches the cell.
 TEST(ProbeColours, CellsTouchedFromTheSideAtRowFourteenAndFromBelowOnlyByAPush) {
-  for (const char* name : kTouchedLow) {
+  for (const char* name : kTouched) {
     SCOPED_TRACE(name);
     const auto p = load_picture(std::string(name) + ".grh");
-    EXPECT_TRUE(sets_probe(p.at(7, 14))) << "touched moving right";
-    EXPECT_TRUE(sets_probe(p.at(34, 14))) << "touched moving left";
-    for (int x = 0; x < 40; x += 2)
-      if (x != 34) { EXPECT_FALSE(sets_probe(p.at(x, 14))) << "touched walking up, column " << x; }
+    EXPECT_TRUE(sets_probe(p.at(3, 14))) << "touched moving right";
+    EXPECT_TRUE(sets_probe(p.at(36, 14))) << "touched moving left";
     for (int x = 12; x <= 20; x += 2) EXPECT_TRUE(sets_probe(p.at(x, 12))) << "touched pushing up, column " << x;
   }
 }
@@ -196,12 +174,12 @@ std::vector<std::string> with_wall(std::vector<std::string> rows, char wall) {
 
 }  // namespace
 
-TEST(ProbeWalk, VerticalCorridorIsOpenAtFiveColumnsAndClosedAtItsEnds) {
+TEST(ProbeWalk, VerticalCorridorIsOpenAtTwoColumnsAndClosedAtItsEnds) {
   // A corridor down window column 2, rows 1-4, walls on both sides and at both ends.
   const std::vector<std::string> plan = {"1111", "1 11", "1 11", "1 11", "1 11", "1111"};
   for (char wall : {'1', 'A', 'B', 'G', 'F', 'D', 'Z'}) {
     const Scene scene(with_wall(plan, wall));
-    for (int a : {-3, -1, 1, 3, 5}) {
+    for (int a : {-1, 1}) {
       SCOPED_TRACE(std::string("wall ") + wall + " column offset " + std::to_string(a));
       int j = 55 + a, k = 32;
       scene.walk(j, k, 'P');
@@ -223,9 +201,9 @@ TEST(ProbeWalk, HorizontalCorridorIsOpenInItsRowAndClosedAtItsEnds) {
     const Scene scene(with_wall(plan, wall));
     int j = 56, k = 16;
     scene.walk(j, k, 'M');
-    EXPECT_EQ(j, 175 + 5) << "stops in the last cell, ready to turn";
+    EXPECT_EQ(j, 175 + 1) << "stops in the last cell, ready to turn";
     scene.walk(j, k, 'K');
-    EXPECT_EQ(j, 55 - 3);
+    EXPECT_EQ(j, 55 - 1);
     // Two pixels up, half a step into a branch, his side probes meet the sills of the walls
     // above past the lanes: he turns only from the row itself, and never slides along under a
     // wall's edge.
@@ -242,9 +220,9 @@ TEST(ProbeWalk, TurningAtAJunctionWorksFromWhereTheHeroStops) {
   const Scene scene({"111111", "1    1", "111 11", "111 11", "111111"});
   int j = 56, k = 16;
   scene.walk(j, k, 'M');
-  EXPECT_EQ(j, 175 + 5);
+  EXPECT_EQ(j, 175 + 1);
   scene.walk(j, k, 'K', 20);  // back one cell to the branch, 40 pixels
-  EXPECT_EQ(j, 135 + 5);
+  EXPECT_EQ(j, 135 + 1);
   scene.walk(j, k, 'P');
   EXPECT_EQ(k, 48);
 }

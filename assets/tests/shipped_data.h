@@ -56,4 +56,32 @@ inline ShippedPicture load_picture(const std::string& name) {
 inline bool sets_probe(int colour) { return (colour & 3) != 0; }
 inline bool sets_toilet_probe(int colour) { return (colour & 12) != 0; }
 
+// The edge every solid cell of every edition shares, so that a hero stepping 2 pixels at a time
+// beside it or into it is stopped while his picture is still outside it: columns 0 and 39
+// black; row 0, and columns 1 and 38 in the even rows, setting no probe; columns 3 and 36 in
+// the even rows 2-14, and rows 2 and 14 from column 2 to 37, setting one. A cell that acts when
+// touched keeps the even columns of row 14 clear but for 36, so that walking up into the cell
+// below does not touch it. The first pixel that breaks the edge, or "" when none does.
+inline std::string wall_edge_fault(const ShippedPicture& p, bool touched) {
+  auto at = [](int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; };
+  for (int y = 0; y < 16; ++y)
+    for (int x : {0, 39})
+      if (p.at(x, y) != 0) return "not black at " + at(x, y);
+  for (int x = 0; x < 40; ++x)
+    if (sets_probe(p.at(x, 0))) return "sets a probe at " + at(x, 0);
+  for (int y = 0; y < 16; y += 2) {
+    for (int x : {1, 38})
+      if (sets_probe(p.at(x, y))) return "sets a probe at " + at(x, y);
+    if (y >= 2)
+      for (int x : {3, 36})
+        if (!sets_probe(p.at(x, y))) return "sets no probe at " + at(x, y);
+  }
+  for (int y : {2, 14})
+    for (int x = 2; x < 38; ++x) {
+      const bool dark_for_touch = touched && y == 14 && x % 2 == 0 && x != 36;
+      if (sets_probe(p.at(x, y)) == dark_for_touch) return (dark_for_touch ? "sets a probe at " : "sets no probe at ") + at(x, y);
+    }
+  return "";
+}
+
 }  // namespace assets_test

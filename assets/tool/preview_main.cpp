@@ -1,4 +1,5 @@
-// Decodes the picture files of a game directory into PPM images (for contact sheets):
+// Decodes the picture files of a game directory into PPM images (for contact sheets), each
+// with its file name and what it shows as the image's comment (the sheets' labels):
 //   asset_preview_tool GAME_DIR OUT_DIR
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "assets/tool/palettes.h"
+#include "assets/tool/picture_descriptions.h"
 #include "platform/picture.h"
 
 namespace fs = std::filesystem;
@@ -27,7 +29,8 @@ int main(int argc, char** argv) {
     const int w = vpc::block_width(words, format), h = vpc::block_height(words);
     std::ofstream out(fs::path(argv[2]) / (e.path().stem().string() + ext.string().substr(1) + ".ppm"),
                       std::ios::binary);
-    out << "P6\n" << w << " " << h << "\n255\n";
+    out << "P6\n# " << e.path().filename().string() << "\n# "
+        << assets::picture_description(e.path().stem().string()) << "\n" << w << " " << h << "\n255\n";
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
         const int c = vpc::block_pixel(words, format, x, y);

@@ -64,8 +64,21 @@ TEST_F(ProgramRun, ProcessorMenuKeysAndFiles) {
       {"other keys are ignored", std::nullopt, "\"x\" Space Enter", "\" 0\"\r\n", std::nullopt},
       {"the setup's bare 1 preselects the fast machine", "1\r\n", "Enter", "\" 1\"\r\n", std::nullopt},
       {"this menu's quoted 1 preselects it too", "\" 1\"\r\n", "Enter", "\" 1\"\r\n", std::nullopt},
-      {"Enter keeps another stored number as it was read", "2\r\n", "Enter", "\" 2\"\r\n", std::nullopt},
-      {"an arrow brings another number back to a line", "2\r\n", "Down Enter", "\" 1\"\r\n", std::nullopt},
+      // The keys move the number read, one at a time within 0 and 1 (the highlight stands on
+      // the nearer line).
+      {"stored 0, up", "0\r\n", "Up Enter", "\" 0\"\r\n", std::nullopt},
+      {"stored 0, down", "0\r\n", "Down Enter", "\" 1\"\r\n", std::nullopt},
+      {"stored 0, Enter", "0\r\n", "Enter", "\" 0\"\r\n", std::nullopt},
+      {"stored 1, up", "1\r\n", "Up Enter", "\" 0\"\r\n", std::nullopt},
+      {"stored 1, down", "1\r\n", "Down Enter", "\" 1\"\r\n", std::nullopt},
+      {"stored 1, Enter", "1\r\n", "Enter", "\" 1\"\r\n", std::nullopt},
+      {"stored 2, up", "2\r\n", "Up Enter", "\" 1\"\r\n", std::nullopt},
+      {"stored 2, down", "2\r\n", "Down Enter", "\" 1\"\r\n", std::nullopt},
+      {"stored 2, Enter keeps it as it was read", "2\r\n", "Enter", "\" 2\"\r\n", std::nullopt},
+      {"stored 5, up", "5\r\n", "Up Enter", "\" 4\"\r\n", std::nullopt},
+      {"stored 5, down", "5\r\n", "Down Enter", "\" 1\"\r\n", std::nullopt},
+      {"stored 5, Enter", "5\r\n", "Enter", "\" 5\"\r\n", std::nullopt},
+      {"stored 5, up twice", "5\r\n", "Up Up Enter", "\" 3\"\r\n", std::nullopt},
       {"Esc resets the replay file and leaves the choice", "1\r\n", "Esc", "1\r\n", "\"0\",\"0\"\r\n"},
   };
   for (const Case& c : cases) {

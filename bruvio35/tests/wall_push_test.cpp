@@ -1,50 +1,59 @@
-// Pushing against a wall in the real play with the shipped pictures: a hero boxed in at the
-// start is stopped at once above and below, and the wall stays as drawn.
+// Pushing against the walls in the real play with the shipped pictures: a hero in a short
+// corridor walks to each end and pushes into the walls on every side, standing where each walk
+// stops him (in line with his cell, or one step to its left); he is stopped before his picture
+// reaches a wall, and every wall of the window stays as drawn.
 #include <string>
 #include <vector>
 
 #include "bruvio35/tests/play_fixture.h"
 #include "platform/keyboard.h"
 #include "platform/pc.h"
+#include "shared/tests/wall_pixels.h"
 
 namespace bruvio35 {
 namespace {
 
-using WallPush = testing::PlayTest;
+class WallPush : public testing::PlayTest {
+ protected:
+  // The pixels of every wall cell of the first page, the corridor's cells left out.
+  std::vector<int> wall_pixels() {
+    return shared::testing::wall_pixels(11, [&](int column, int row) { return at(column, row) != " "; });
+  }
+};
 
-// The pixels of the window cell that shows board cell (column, row) of the first page.
-std::vector<int> cell_pixels(int column, int row) {
-  std::vector<int> pixels;
-  for (int y = 16 * (row - 1); y < 16 * row; ++y)
-    for (int x = 15 + 40 * (column - 1); x < 15 + 40 * column; ++x) pixels.push_back(vpc::point(x, y));
-  return pixels;
-}
-
-TEST_F(WallPush, UpAndDownAreStoppedAtOnceAndTheWallStaysWhole) {
+TEST_F(WallPush, EveryWallStopsTheHeroOnEverySideAndKeepsItsPixels) {
   struct Push {
+    const char* side;
     char key;
-    int column, row;  // the wall pushed against
+    int presses;
+    int J, K;  // where he stands afterwards
   };
-  const Push pushes[] = {{'H', 3, 1}, {'P', 3, 3}};
-  for (const char* wall : {"1", "A"}) {
+  // From the start (3, 2) to the corridor's right end, where he stands in line with cell (4, 2),
+  // and to its left end, where the walk stops him one step left of cell (2, 2).
+  const Push pushes[] = {{"right", 'M', 25, 136, 16}, {"up", 'H', 6, 136, 16}, {"down", 'P', 6, 136, 16},
+                         {"left", 'K', 45, 54, 16},   {"up", 'H', 6, 54, 16},  {"down", 'P', 6, 54, 16}};
+  // Plain and stone walls and the dead creatures' slabs.
+  for (const char* wall : {"1", "A", "8", "9"}) {
+    walls_board();
+    for (int x = 1; x <= shared::kBoardColumns; ++x)
+      for (int y = 1; y <= shared::kBoardRows; ++y) put(x, y, wall);
+    corridor(2, 2, 4);
+    put(150, 20, " ");  // the creature, walled in far away
+    new_game();
+    game().RMOS_i = 150;
+    game().CMOS_i = 20;
+    game().RALOG_i = 1;  // no items from the generator
+    redraw_and_capture();
     for (const Push& p : pushes) {
-      SCOPED_TRACE(std::string("wall ") + wall + ", key " + p.key);
-      new_game();
-      walls_board();
-      put(3, 2, " ");  // the start, boxed in
-      for (auto [c, r] : {std::pair{3, 1}, {3, 3}, {2, 2}, {4, 2}}) put(c, r, wall);
-      put(150, 20, " ");  // the creature, walled in far away
-      game().RMOS_i = 150;
-      game().CMOS_i = 20;
-      game().RALOG_i = 1;  // no items from the generator
-      redraw_and_capture();
-      const std::vector<int> drawn = cell_pixels(p.column, p.row);
-      for (int n = 0; n < 6; ++n) {
+      SCOPED_TRACE(std::string("wall ") + wall + ", pushed " + p.side + " from x " + std::to_string(game().J_i));
+      const std::vector<int> drawn = wall_pixels();
+      for (int n = 0; n < p.presses; ++n) {
         vpc::Machine::current().keyboard().type(std::string(1, '\0') + p.key);
         ASSERT_NE(pass(game()), Flow::Leave);
       }
-      EXPECT_EQ(game().K_i, 16) << "walked into the wall";
-      EXPECT_EQ(cell_pixels(p.column, p.row), drawn) << "the wall's picture was broken";
+      EXPECT_EQ(game().J_i, p.J);
+      EXPECT_EQ(game().K_i, p.K);
+      EXPECT_EQ(shared::testing::changed(drawn, wall_pixels()), 0) << "pixels of the walls changed";
     }
   }
 }

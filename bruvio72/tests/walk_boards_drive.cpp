@@ -121,6 +121,10 @@ bool HeadlessPlay::walk(const std::vector<Cell>& route, std::string& failure) {
       failure = "the game ended at " + where() + ": \"" + message_line() + "\"";
       return false;
     }
+    // The first move after a page change is tested against the probes and the cell of the page
+    // before: beside a green wall there, a push that way would kill. A key that moves nothing
+    // renews them, as a player who looks at the new page first does.
+    if (hero().IN != before.IN || hero().HH != before.HH) press("z");
     still = hero() == before ? still + 1 : 0;
     ++step_passes;
     if (still >= kStillPassesLimit || step_passes >= kStepPassesLimit) {

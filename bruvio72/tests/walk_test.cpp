@@ -43,8 +43,10 @@ struct Found {
 };
 
 TEST_F(WholeProgram, TheHeroWalksAcrossPageChanges) {
-  const testing::RunResult run =
-      testing::run_headless(BRUVIO72_PROGRAM, game_dir(), fs::path(BRUVIO72_SCRIPTS) / "walk_board1.script");
+  // The walk left crosses a mushroom, which kills two times in five: this clock's draws let
+  // him pass it.
+  const testing::RunResult run = testing::run_headless(
+      BRUVIO72_PROGRAM, game_dir(), fs::path(BRUVIO72_SCRIPTS) / "walk_board1.script", "2024-03-01 12:00:01");
   ASSERT_EQ(run.status, 0) << run.error_output;
 
   auto shot = [&](const std::string& name) { return testing::read_shot(game_dir() / (name + ".png")); };
