@@ -54,7 +54,7 @@ record() {
   while IFS='|' read -r name game program clock scripts cells; do
     local dir=$out/$name
     rm -rf "$dir"
-    cp -r "$games/$game" "$dir"
+    cp -r --preserve=timestamps "$games/$game" "$dir"  # as old as installed files: the caches are used
     rm -f "$dir/rese.tmp" "$dir/schemi.tip"
     # Edition 7.2 on the slow machine; the setup program runs only in the launcher's round.
     if [[ $game == bruvio72 ]]; then
