@@ -226,11 +226,25 @@ std::string read_regular_host_file(const fs::path& path, std::size_t max_bytes) 
     problem = "larger than " + std::to_string(max_bytes) + " bytes";
   std::string bytes;
   if (problem.empty()) {
-    bytes.resize(max_bytes + 1);
-    const std::ptrdiff_t n = read_some(fd, bytes.data(), bytes.size());
-    if (n < 0) problem = std::strerror(errno);
-    else if (static_cast<std::size_t>(n) > max_bytes) problem = "larger than " + std::to_string(max_bytes) + " bytes";
-    else bytes.resize(static_cast<std::size_t>(n));
+    // Room for the size the file has and one byte more, grown while it grows: a large buffer
+    // for a small file costs more than reading it.
+    std::size_t done = 0;
+    bytes.resize(std::min(static_cast<std::size_t>(info.st_size), max_bytes) + 1);
+    for (;;) {
+      const std::ptrdiff_t n = read_some(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0) {
+        problem = std::strerror(errno);
+        break;
+      }
+      done += static_cast<std::size_t>(n);
+      if (done > max_bytes) {
+        problem = "larger than " + std::to_string(max_bytes) + " bytes";
+        break;
+      }
+      if (done < bytes.size()) break;  // the end of the file
+      bytes.resize(std::min(bytes.size() * 2, max_bytes + 1));
+    }
+    bytes.resize(done);
   }
   ::close(fd);
   if (!problem.empty()) throw std::runtime_error(problem);
