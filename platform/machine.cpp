@@ -181,6 +181,9 @@ void Machine::Impl::check() {
   if (backend && !backend->sync(now, frame_version(), render, keyboard)) end_run(0, "");
   if (watch) watch();
   int64_t next = now + (backend ? backend->sync_period_ns() : kCheckPeriodNs);
+  // Without a window or a watch, a script that waits for its deadline has nothing to look at
+  // before it (key repeats are due at their own times, below).
+  if (settings.headless && !watch && script && script->waits_for_deadline()) next = INT64_MAX;
   if (script) next = std::min(next, script->next_deadline_ns());
   next = std::min(next, keyboard.next_repeat_ns());
   next_check_ns = std::max(next, clock.now_ns() + 1);

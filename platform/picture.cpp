@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/error.h"
+#include "platform/pixel_bytes.h"
 
 namespace vpc {
 namespace {
@@ -98,11 +99,13 @@ void block_row(std::span<const uint16_t> words, BlockFormat format, int y, std::
     std::copy_n(planes[0], count, out.begin());
     return;
   }
-  for (std::size_t x = 0; x < count; ++x) {
-    const int shift = 7 - static_cast<int>(x % 8);
-    int colour = 0;
-    for (int p = 0; p < format.planes; ++p) colour |= ((planes[p][x / 8] >> shift) & 1) << p;
-    out[x] = static_cast<uint8_t>(colour);
+  // Eight pixels at a time: each plane byte spread to one bit of eight bytes.
+  for (std::size_t x = 0; x < count; x += 8) {
+    uint64_t eight = 0;
+    for (int p = 0; p < format.planes; ++p) eight |= kSpreadBits[planes[p][x / 8]] << p;
+    uint8_t colours[8];
+    store_pixels(colours, eight);
+    std::copy_n(colours, std::min<std::size_t>(8, count - x), out.begin() + static_cast<std::ptrdiff_t>(x));
   }
 }
 

@@ -38,17 +38,15 @@ std::size_t Screen::put_block(int x, int y, std::span<const uint16_t> words, Put
   for (int by = 0; by < h; ++by) {
     block_row(words, format, by, row);
     uint8_t* under = &pixels_[static_cast<std::size_t>(y + by) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+    switch (action) {
+      case PutAction::Pset: break;
+      case PutAction::Preset: for (uint8_t& c : row) c = static_cast<uint8_t>(mask - c); break;
+      case PutAction::Or: for (std::size_t bx = 0; bx < uw; ++bx) row[bx] |= under[bx]; break;
+      case PutAction::Xor: for (std::size_t bx = 0; bx < uw; ++bx) row[bx] ^= under[bx]; break;
+      case PutAction::And: for (std::size_t bx = 0; bx < uw; ++bx) row[bx] &= under[bx]; break;
+    }
     for (std::size_t bx = 0; bx < uw; ++bx) {
-      const uint8_t c = row[bx];
-      uint8_t result = c;
-      switch (action) {
-        case PutAction::Pset: result = c; break;
-        case PutAction::Preset: result = static_cast<uint8_t>(mask - c); break;
-        case PutAction::Or: result = under[bx] | c; break;
-        case PutAction::Xor: result = under[bx] ^ c; break;
-        case PutAction::And: result = under[bx] & c; break;
-      }
-      result &= mask;
+      const auto result = static_cast<uint8_t>(row[bx] & mask);
       changed += under[bx] != result;
       under[bx] = result;
     }

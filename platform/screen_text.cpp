@@ -4,6 +4,7 @@
 #include "platform/cp437.h"
 #include "platform/error.h"
 #include "platform/font.h"
+#include "platform/pixel_bytes.h"
 #include "platform/screen.h"
 
 namespace vpc {
@@ -40,15 +41,14 @@ void Screen::write_cell(int row, int column, uint8_t code) {
   const auto fg = static_cast<uint8_t>(foreground_), bg = static_cast<uint8_t>(background_);
   const auto x0 = static_cast<std::size_t>((column - 1) * 8), y0 = static_cast<std::size_t>((row - 1) * 8);
   const auto w = static_cast<std::size_t>(width_);
+  const uint64_t fg8 = fg * 0x0101010101010101ULL, bg8 = bg * 0x0101010101010101ULL;
   uint64_t changed = 0;
   for (std::size_t gy = 0; gy < 8; ++gy) {
     uint8_t* line = &pixels_[(y0 + gy) * w + x0];
-    const uint8_t bits = glyph[gy];
-    for (int gx = 0; gx < 8; ++gx) {
-      const uint8_t colour = ((bits >> (7 - gx)) & 1) ? fg : bg;
-      changed += line[gx] != colour;
-      line[gx] = colour;
-    }
+    const uint64_t on = kSpreadBits[glyph[gy]] * 0xFF;
+    const uint64_t eight = (fg8 & on) | (bg8 & ~on);
+    changed += static_cast<uint64_t>(changed_bytes(load_pixels(line), eight));
+    store_pixels(line, eight);
   }
   changes_ += changed;
 }

@@ -71,6 +71,12 @@ int64_t ScriptRunner::next_deadline_ns() const {
   return started_ns_ + command.ms * 1'000'000;
 }
 
+bool ScriptRunner::waits_for_deadline() const {
+  if (next_ >= commands_.size() || started_ns_ < 0) return false;
+  const ScriptCommand::Kind kind = commands_[next_].kind;
+  return kind == ScriptCommand::Kind::Wait || kind == ScriptCommand::Kind::Hold;
+}
+
 ScriptRunner::Position ScriptRunner::position() const {
   if (next_ >= commands_.size()) return {kPastTheEnd, -1};
   return {commands_[next_].line, started_ns_};
