@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -31,7 +32,8 @@ inline int changed_bytes(uint64_t a, uint64_t b) {
   const uint64_t x = a ^ b;
   // The top bit of each byte set when the byte is not zero.
   const uint64_t nonzero = (((x & kLow7) + kLow7) | x) & ~kLow7;
-  return std::popcount(nonzero);
+  // The eight top bits summed into the top byte (no population-count instruction needed).
+  return static_cast<int>(((nonzero >> 7) * 0x0101010101010101ULL) >> 56);
 }
 
 }  // namespace vpc
