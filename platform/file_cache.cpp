@@ -11,8 +11,9 @@
 namespace vpc {
 namespace {
 
-// A file changed at most this long ago may change again within the same tick of its file
-// system's clock without its times showing it (two seconds covers the coarsest ones).
+// A file written at most this long ago may be written again within the same tick of its file
+// system's clock without its modification time showing it (two seconds covers the coarsest
+// ones); one written before has its time changed by any later write.
 constexpr int64_t kSettledNs = 2'000'000'000;
 // At most this much is kept; past it the cache starts afresh.
 constexpr std::size_t kMaxCachedBytes = 8u << 20;
@@ -39,8 +40,7 @@ std::optional<Identity> identity_of(const char* path, bool regular) {
 bool settled(const Identity& id) {
   timespec now {};
   ::clock_gettime(CLOCK_REALTIME, &now);
-  const int64_t latest = std::max(id.modified_ns, id.changed_ns);
-  return ns_of(now) - latest >= kSettledNs;
+  return ns_of(now) - id.modified_ns >= kSettledNs;
 }
 
 struct CachedStart {

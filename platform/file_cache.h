@@ -1,8 +1,8 @@
 // What the programs read again and again, kept in memory while the disk holds the same: the
 // start of files read whole (the walk pictures at every step) and the names of the current
 // directory (the lookups ignoring case). An entry is used only while the file's (or the
-// directory's) identity, size and times are unchanged and its last change is old enough that
-// a later change shows in its times; the system's own writes drop everything at once.
+// directory's) identity, size and times are unchanged and its last write is old enough that
+// a later write shows in its times; the system's own writes drop everything at once.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -183,9 +183,12 @@ namespace {
 std::vector<uint8_t> read_from_disk(std::string_view cp437_name, std::size_t max_bytes) {
   const int fd = open_for_reading(cp437_name);
   std::vector<uint8_t> bytes;
-  constexpr std::size_t kChunk = 65536;
+  // Chunks of the file's size and one byte more (the end shows at once), growing if it grows.
+  struct stat info {};
+  std::size_t chunk = 65536;
+  if (::fstat(fd, &info) == 0 && info.st_size >= 0) chunk = static_cast<std::size_t>(info.st_size) + 1;
   while (bytes.size() < max_bytes) {
-    const std::size_t had = bytes.size(), wanted = std::min(kChunk, max_bytes - had);
+    const std::size_t had = bytes.size(), wanted = std::min(chunk, max_bytes - had);
     bytes.resize(had + wanted);
     const std::ptrdiff_t n = read_some(fd, bytes.data() + had, wanted);
     if (n < 0) {
