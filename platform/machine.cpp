@@ -77,9 +77,12 @@ struct Machine::Impl final : ScriptHost {
   }
 
   void check();
-  // Grows whenever the picture shown changes: what is drawn, and the phase of blinking text.
+  // Grows whenever the picture shown changes: what is drawn, and in text mode (the only one
+  // that blinks) the phase of blinking text, so that a graphics screen standing still is not
+  // made again at each phase.
   uint64_t frame_version() const {
-    return screen.changes() * 2 + static_cast<uint64_t>((clock.now_ns() / kBlinkHalfPeriodNs) % 2);
+    const bool blinks = !screen.graphics();
+    return screen.changes() * 2 + (blinks ? static_cast<uint64_t>((clock.now_ns() / kBlinkHalfPeriodNs) % 2) : 0);
   }
   [[noreturn]] void end_run(int status, const std::string& message);
   void open_speaker();
