@@ -119,7 +119,7 @@ if ((tests)); then
       (cd "$tree" && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$root/scripts/lsan.supp" \
         UBSAN_OPTIONS=print_stacktrace=1 ctest -j"$(nproc)" > "$work/ctest.log" 2>&1) || echo "  some tests failed"
       printf '  %.1f s; the slowest:\n' "$(echo "$EPOCHREALTIME - $start" | bc -l)"
-      grep -E 'Test +#' "$work/ctest.log" | sed -E 's/.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/' | sort -gr | head -3 |
+      grep -E 'Test +#' "$work/ctest.log" | sed -E 's/.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/' | sort -gr | awk 'NR <= 3' |
         sed 's/^/    /'
     done
   done
