@@ -15,13 +15,26 @@ if [ ! -d "$src" ]; then
   exit 1
 fi
 mkdir -p "$dst"
+# The files are copied beside their places first, all at once, then each takes its place in one
+# step (a rename); a cut leaves every file whole, old or new.
+stage="$dst/.install.$$"
+trap 'rm -rf "$stage"' EXIT
+mkdir "$stage"
+set --
 for file in "$src"/* "$src"/.[!.]*; do
   [ -f "$file" ] || continue
-  name=$(basename "$file")
+  name=${file##*/}
   # The high scores and the processor choice are the player's once they exist.
   case "$name" in
     score.max|proce.tip) [ -e "$dst/$name" ] && continue ;;
   esac
-  cp -p "$file" "$dst/$name.new.$$"
-  mv -f "$dst/$name.new.$$" "$dst/$name"
+  set -- "$@" "$file"
 done
+[ $# -gt 0 ] || exit 0
+cp -p "$@" "$stage/"
+set --
+for file in "$stage"/* "$stage"/.[!.]*; do
+  [ -f "$file" ] || continue
+  set -- "$@" "$file"
+done
+mv -f "$@" "$dst/"

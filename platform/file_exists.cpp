@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "platform/file_cache.h"
 #include "platform/filesystem.h"
 #include "platform/host_errors.h"
 #include "platform/machine.h"
@@ -20,6 +21,7 @@ void remove_file(std::string_view name) {
   Machine::current().charge(Cost::FileOpen);
   const auto path = find_file(name);
   if (!path) return;
+  forget_cached_files();
   if (::unlink(path->c_str()) != 0 && errno != ENOENT) on_file(name, [] { fail_from_errno(errno); });  // "Permission denied" and the like
   sync_current_directory();
 }

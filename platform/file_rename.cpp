@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/cp437.h"
+#include "platform/file_cache.h"
 #include "platform/filesystem.h"
 #include "platform/machine.h"
 #include "platform/pc.h"
@@ -26,6 +27,7 @@ std::optional<std::string> wildcard_extension(std::string_view pattern) {
 void rename_one(const fs::path& from, std::string_view to_cp437) {
   if (!is_plain_name(to_cp437) || find_file(to_cp437)) return;
   std::error_code ignored;
+  forget_cached_files();
   fs::rename(from, path_for_writing(to_cp437), ignored);
 }
 

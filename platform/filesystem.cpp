@@ -12,6 +12,7 @@
 
 #include "platform/cp437.h"
 #include "platform/error.h"
+#include "platform/file_cache.h"
 #include "platform/host_errors.h"
 
 namespace vpc {
@@ -105,6 +106,7 @@ class TemporaryFile {
     if (::fsync(fd_) != 0) fail_from_errno(errno);
     const int fd = std::exchange(fd_, -1);
     if (::close(fd) != 0) fail_from_errno(errno);
+    forget_cached_files();
     if (::rename(name_.c_str(), target.c_str()) != 0) fail_from_errno(errno);
     committed_ = true;
     sync_current_directory();  // the rename itself reaches the disk with the directory
@@ -139,13 +141,12 @@ std::optional<fs::path> find_file(std::string_view cp437_name) {
 
   // Several names that differ only in case: the first in byte order, so the choice is repeatable.
   std::optional<fs::path> found;
-  for (auto it = fs::directory_iterator(".", ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    const std::string on_disk = it->path().filename().string();
+  for (const std::string& on_disk : directory_names()) {
     const std::string as_cp437 = cp437_from_utf8(on_disk);
     if (utf8_from_cp437(as_cp437) != on_disk) continue;  // a name the programs cannot spell
     if (!same_name_ignoring_case(as_cp437, cp437_name)) continue;
     std::error_code type_ec;
-    if (!it->is_regular_file(type_ec)) continue;
+    if (!fs::is_regular_file(fs::path(on_disk), type_ec)) continue;
     if (!found || on_disk < found->string()) found = fs::path(on_disk);
   }
   return found;
@@ -177,12 +178,17 @@ std::ptrdiff_t read_some(int fd, void* buffer, std::size_t size) {
   return static_cast<std::ptrdiff_t>(done);
 }
 
-std::vector<uint8_t> read_file_start(std::string_view cp437_name, std::size_t max_bytes) {
+namespace {
+
+std::vector<uint8_t> read_from_disk(std::string_view cp437_name, std::size_t max_bytes) {
   const int fd = open_for_reading(cp437_name);
   std::vector<uint8_t> bytes;
-  constexpr std::size_t kChunk = 65536;
+  // Chunks of the file's size and one byte more (the end shows at once), growing if it grows.
+  struct stat info {};
+  std::size_t chunk = 65536;
+  if (::fstat(fd, &info) == 0 && info.st_size >= 0) chunk = static_cast<std::size_t>(info.st_size) + 1;
   while (bytes.size() < max_bytes) {
-    const std::size_t had = bytes.size(), wanted = std::min(kChunk, max_bytes - had);
+    const std::size_t had = bytes.size(), wanted = std::min(chunk, max_bytes - had);
     bytes.resize(had + wanted);
     const std::ptrdiff_t n = read_some(fd, bytes.data() + had, wanted);
     if (n < 0) {
@@ -195,6 +201,13 @@ std::vector<uint8_t> read_file_start(std::string_view cp437_name, std::size_t ma
   }
   ::close(fd);
   return bytes;
+}
+
+}  // namespace
+
+std::vector<uint8_t> read_file_start(std::string_view cp437_name, std::size_t max_bytes) {
+  if (!is_plain_name(cp437_name)) fail(msg::kFileNotFound);
+  return file_start_cached(utf8_from_cp437(cp437_name), max_bytes, [&] { return read_from_disk(cp437_name, max_bytes); });
 }
 
 void write_whole_file(std::string_view cp437_name, const std::vector<uint8_t>& bytes) {
@@ -216,11 +229,25 @@ std::string read_regular_host_file(const fs::path& path, std::size_t max_bytes) 
     problem = "larger than " + std::to_string(max_bytes) + " bytes";
   std::string bytes;
   if (problem.empty()) {
-    bytes.resize(max_bytes + 1);
-    const std::ptrdiff_t n = read_some(fd, bytes.data(), bytes.size());
-    if (n < 0) problem = std::strerror(errno);
-    else if (static_cast<std::size_t>(n) > max_bytes) problem = "larger than " + std::to_string(max_bytes) + " bytes";
-    else bytes.resize(static_cast<std::size_t>(n));
+    // Room for the size the file has and one byte more, grown while it grows: a large buffer
+    // for a small file costs more than reading it.
+    std::size_t done = 0;
+    bytes.resize(std::min(static_cast<std::size_t>(info.st_size), max_bytes) + 1);
+    for (;;) {
+      const std::ptrdiff_t n = read_some(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0) {
+        problem = std::strerror(errno);
+        break;
+      }
+      done += static_cast<std::size_t>(n);
+      if (done > max_bytes) {
+        problem = "larger than " + std::to_string(max_bytes) + " bytes";
+        break;
+      }
+      if (done < bytes.size()) break;  // the end of the file
+      bytes.resize(std::min(bytes.size() * 2, max_bytes + 1));
+    }
+    bytes.resize(done);
   }
   ::close(fd);
   if (!problem.empty()) throw std::runtime_error(problem);

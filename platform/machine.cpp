@@ -77,9 +77,12 @@ struct Machine::Impl final : ScriptHost {
   }
 
   void check();
-  // Grows whenever the picture shown changes: what is drawn, and the phase of blinking text.
+  // Grows whenever the picture shown changes: what is drawn, and in text mode (the only one
+  // that blinks) the phase of blinking text, so that a graphics screen standing still is not
+  // made again at each phase.
   uint64_t frame_version() const {
-    return screen.changes() * 2 + static_cast<uint64_t>((clock.now_ns() / kBlinkHalfPeriodNs) % 2);
+    const bool blinks = !screen.graphics();
+    return screen.changes() * 2 + (blinks ? static_cast<uint64_t>((clock.now_ns() / kBlinkHalfPeriodNs) % 2) : 0);
   }
   [[noreturn]] void end_run(int status, const std::string& message);
   void open_speaker();
@@ -181,6 +184,9 @@ void Machine::Impl::check() {
   if (backend && !backend->sync(now, frame_version(), render, keyboard)) end_run(0, "");
   if (watch) watch();
   int64_t next = now + (backend ? backend->sync_period_ns() : kCheckPeriodNs);
+  // Without a window or a watch, a script that waits for its deadline has nothing to look at
+  // before it (key repeats are due at their own times, below).
+  if (settings.headless && !watch && script && script->waits_for_deadline()) next = INT64_MAX;
   if (script) next = std::min(next, script->next_deadline_ns());
   next = std::min(next, keyboard.next_repeat_ns());
   next_check_ns = std::max(next, clock.now_ns() + 1);

@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "platform/error.h"
+#include "platform/pixel_bytes.h"
 
 namespace vpc {
 namespace {
 
 constexpr uint8_t kMark = 0xFD;
 constexpr std::size_t kHeaderBytes = 7;
+
+// A plane row of a block holds at most this many bytes (a 16-bit width in bits).
+constexpr std::size_t kMaxPlaneRowBytes = 0x10000 / 8;
 
 void put_u16(std::vector<uint8_t>& out, uint16_t value) {
   out.push_back(static_cast<uint8_t>(value & 0xFF));
@@ -39,18 +43,16 @@ std::vector<uint16_t> encode_block(int width, int height, BlockFormat format, co
   bytes[1] = static_cast<uint8_t>(row_bits >> 8);
   bytes[2] = static_cast<uint8_t>(height & 0xFF);
   bytes[3] = static_cast<uint8_t>((height >> 8) & 0xFF);
+  const auto w = static_cast<std::size_t>(width);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const uint8_t c = colours[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                static_cast<std::size_t>(x)];
-      if (format.bits_per_pixel == 8) {
-        bytes[plane_row_start(format, width, y, 0) + static_cast<std::size_t>(x)] = c;
-        continue;
-      }
-      const auto bit = static_cast<uint8_t>(0x80 >> (x % 8));
-      for (int p = 0; p < format.planes; ++p) {
-        if ((c >> p) & 1) bytes[plane_row_start(format, width, y, p) + static_cast<std::size_t>(x / 8)] |= bit;
-      }
+    const uint8_t* row = colours + static_cast<std::size_t>(y) * w;
+    if (format.bits_per_pixel == 8) {
+      std::copy_n(row, w, bytes.begin() + static_cast<std::ptrdiff_t>(plane_row_start(format, width, y, 0)));
+      continue;
+    }
+    for (int p = 0; p < format.planes; ++p) {
+      uint8_t* plane = bytes.data() + plane_row_start(format, width, y, p);
+      for (std::size_t x = 0; x < w; ++x) plane[x / 8] = static_cast<uint8_t>(plane[x / 8] | (((row[x] >> p) & 1) << (7 - x % 8)));
     }
   }
   return words_from_bytes(bytes);
@@ -77,6 +79,34 @@ int block_pixel(std::span<const uint16_t> words, BlockFormat format, int x, int 
     if (block_byte(words, plane_row_start(format, width, y, p) + static_cast<std::size_t>(x / 8)) & bit) colour |= 1 << p;
   }
   return colour;
+}
+
+void block_row(std::span<const uint16_t> words, BlockFormat format, int y, std::span<uint8_t> out) {
+  const int width = block_width(words, format);
+  const std::size_t r = static_cast<std::size_t>(format.plane_row_bytes(width));
+  const std::size_t count = std::min(out.size(), static_cast<std::size_t>(std::max(width, 0)));
+  // The bytes of the row's planes, those past the end of the words as 0.
+  uint8_t planes[4][kMaxPlaneRowBytes];
+  const std::size_t have = words.size() * 2;
+  for (int p = 0; p < format.planes; ++p) {
+    const std::size_t start = plane_row_start(format, width, y, p);
+    for (std::size_t i = 0; i < r; ++i) {
+      const std::size_t at = start + i;
+      planes[p][i] = at < have ? static_cast<uint8_t>(words[at / 2] >> (8 * (at % 2))) : uint8_t{0};
+    }
+  }
+  if (format.bits_per_pixel == 8) {
+    std::copy_n(planes[0], count, out.begin());
+    return;
+  }
+  // Eight pixels at a time: each plane byte spread to one bit of eight bytes.
+  for (std::size_t x = 0; x < count; x += 8) {
+    uint64_t eight = 0;
+    for (int p = 0; p < format.planes; ++p) eight |= kSpreadBits[planes[p][x / 8]] << p;
+    uint8_t colours[8];
+    store_pixels(colours, eight);
+    std::copy_n(colours, std::min<std::size_t>(8, count - x), out.begin() + static_cast<std::ptrdiff_t>(x));
+  }
 }
 
 std::vector<uint16_t> words_from_bytes(std::span<const uint8_t> bytes) {

@@ -59,6 +59,9 @@ int block_height(std::span<const uint16_t> words);
 // Colour number of pixel (x, y) of a block (0 <= x < width, 0 <= y < height); bytes missing
 // from a short buffer read as 0.
 int block_pixel(std::span<const uint16_t> words, BlockFormat format, int x, int y);
+// The colour numbers of pixel row y of a block, as block_pixel gives them, into the first
+// min(width, out.size()) entries of `out`.
+void block_row(std::span<const uint16_t> words, BlockFormat format, int y, std::span<uint8_t> out);
 
 // Bytes as 16-bit words and back, little-endian; an odd byte count pads the last word with 0.
 std::vector<uint16_t> words_from_bytes(std::span<const uint8_t> bytes);

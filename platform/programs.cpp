@@ -12,6 +12,7 @@
 
 #include "platform/cp437.h"
 #include "platform/error.h"
+#include "platform/file_cache.h"
 #include "platform/filesystem.h"
 #include "platform/handoff.h"
 #include "platform/machine.h"
@@ -123,6 +124,7 @@ void run_and_wait(std::string_view dos_command) {
       hand_back_file.empty() ? std::nullopt : read_hand_back(hand_back_file);
   std::error_code ignored;
   if (!hand_back_dir.empty()) std::filesystem::remove_all(hand_back_dir, ignored);
+  forget_cached_files();  // the other program may have changed any file
   machine.child_ended(hand_back);
 }
 

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "platform/error.h"
+#include "platform/file_cache.h"
 #include "platform/filesystem.h"
 #include "platform/host_errors.h"
 #include "platform/machine.h"
@@ -39,6 +40,7 @@ int open_or_create(std::string_view name) {
     if (fd < 0) fail_from_errno(errno);
     return fd;
   }
+  forget_cached_files();
   const int fd = ::open(path_for_writing(name).c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) fail_from_errno(errno == EEXIST ? EACCES : errno);
   return fd;
@@ -85,6 +87,7 @@ void RecordFile::put_record(long record_number, std::string_view data) {
   const off_t offset = impl_->offset_of(record_number);
   std::string record(data.substr(0, impl_->length));
   record.resize(impl_->length, ' ');
+  forget_cached_files();
   std::size_t done = 0;
   while (done < record.size()) {
     const ssize_t n = ::pwrite(impl_->fd, record.data() + done, record.size() - done,

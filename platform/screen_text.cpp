@@ -4,6 +4,7 @@
 #include "platform/cp437.h"
 #include "platform/error.h"
 #include "platform/font.h"
+#include "platform/pixel_bytes.h"
 #include "platform/screen.h"
 
 namespace vpc {
@@ -37,13 +38,19 @@ void Screen::write_cell(int row, int column, uint8_t code) {
   grid_[i] = code;
   cells_[i] = cell;
   const auto& glyph = kFont8x8[code];
-  const int x0 = (column - 1) * 8, y0 = (row - 1) * 8;
-  for (int gy = 0; gy < 8; ++gy) {
-    for (int gx = 0; gx < 8; ++gx) {
-      const bool on = (glyph[static_cast<std::size_t>(gy)] >> (7 - gx)) & 1;
-      write_pixel(x0 + gx, y0 + gy, static_cast<uint8_t>(on ? foreground_ : background_));
-    }
+  const auto fg = static_cast<uint8_t>(foreground_), bg = static_cast<uint8_t>(background_);
+  const auto x0 = static_cast<std::size_t>((column - 1) * 8), y0 = static_cast<std::size_t>((row - 1) * 8);
+  const auto w = static_cast<std::size_t>(width_);
+  const uint64_t fg8 = fg * 0x0101010101010101ULL, bg8 = bg * 0x0101010101010101ULL;
+  uint64_t changed = 0;
+  for (std::size_t gy = 0; gy < 8; ++gy) {
+    uint8_t* line = &pixels_[(y0 + gy) * w + x0];
+    const uint64_t on = kSpreadBits[glyph[gy]] * 0xFF;
+    const uint64_t eight = (fg8 & on) | (bg8 & ~on);
+    changed += static_cast<uint64_t>(changed_bytes(load_pixels(line), eight));
+    store_pixels(line, eight);
   }
+  changes_ += changed;
 }
 
 void Screen::scroll_window() {

@@ -25,7 +25,8 @@ std::optional<ScriptEnd> ScriptRunner::step(const ScriptCommand& command, int64_
   const bool starting = started_ns_ < 0;
   if (starting) started_ns_ = now_ns;
   const int64_t deadline = started_ns_ + command.ms * 1'000'000;
-  const std::string where = " (script line " + std::to_string(command.line) + ")";
+  // Made only for a message: a step runs at every check of the clock.
+  const auto where = [&] { return " (script line " + std::to_string(command.line) + ")"; };
   switch (command.kind) {
     case Kind::Key:
       for (const std::string& key : command.keys) host_.type_key(key);
@@ -43,7 +44,7 @@ std::optional<ScriptEnd> ScriptRunner::step(const ScriptCommand& command, int64_
       done = host_.shows_text(command.text);
       if (!done && now_ns >= deadline)
         return ScriptEnd{kStatusUntilTextLimit, "the text \"" + utf8_from_cp437(command.text) + "\" did not appear within " +
-                                                    std::to_string(command.ms) + " ms" + where};
+                                                    std::to_string(command.ms) + " ms" + where()};
       break;
     case Kind::Shot:
     case Kind::Text:
@@ -51,7 +52,7 @@ std::optional<ScriptEnd> ScriptRunner::step(const ScriptCommand& command, int64_
         if (command.kind == Kind::Shot) host_.write_shot(command.text);
         else host_.write_text(command.text);
       } catch (const std::exception& e) {
-        return ScriptEnd{kStatusScriptError, "cannot write " + command.text + ": " + e.what() + where};
+        return ScriptEnd{kStatusScriptError, "cannot write " + command.text + ": " + e.what() + where()};
       }
       done = true;
       break;
@@ -68,6 +69,12 @@ int64_t ScriptRunner::next_deadline_ns() const {
   const ScriptCommand& command = commands_[next_];
   if (command.kind == ScriptCommand::Kind::Key) return INT64_MAX;
   return started_ns_ + command.ms * 1'000'000;
+}
+
+bool ScriptRunner::waits_for_deadline() const {
+  if (next_ >= commands_.size() || started_ns_ < 0) return false;
+  const ScriptCommand::Kind kind = commands_[next_].kind;
+  return kind == ScriptCommand::Kind::Wait || kind == ScriptCommand::Kind::Hold;
 }
 
 ScriptRunner::Position ScriptRunner::position() const {

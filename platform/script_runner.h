@@ -46,6 +46,8 @@ class ScriptRunner {
   std::optional<ScriptEnd> run(int64_t now_ns);
   // The latest time at which run() must be called again (a wait or a limit), if any.
   int64_t next_deadline_ns() const;
+  // Whether the current command (a wait, a held key) does nothing until its deadline.
+  bool waits_for_deadline() const;
 
   // Where the script stands: the line of the current command and when it began (-1: not yet).
   struct Position {

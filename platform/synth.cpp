@@ -1,6 +1,7 @@
 #include "platform/synth.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -24,6 +25,9 @@ double poly_blep(double t, double dt) {
   }
   return 0.0;
 }
+
+// fmod(x, 1.0) for 0 <= x < 2^63, and as exact: x less its whole part is a double itself.
+double fraction(double x) { return x - static_cast<double>(static_cast<int64_t>(x)); }
 
 }  // namespace
 
@@ -75,13 +79,12 @@ int64_t SpeakerSynth::scheduled_end() const {
   return tones_.empty() ? position_ : std::max(position_, tones_.back().end);
 }
 
-double SpeakerSynth::oscillator(const Tone& tone, int64_t sample) const {
-  double dt = tone.frequency / kSampleRate;
+[[gnu::always_inline]] inline double SpeakerSynth::oscillator(const Tone& tone, double dt, int64_t sample) const {
   // Phase from the tone's own start, so that no error accumulates over a long tone.
-  double t = std::fmod(static_cast<double>(sample - tone.start) * dt, 1.0);
+  double t = fraction(static_cast<double>(sample - tone.start) * dt);
   if (dt < 0.25) {
     double square = t < 0.5 ? 1.0 : -1.0;
-    return square + poly_blep(t, dt) - poly_blep(std::fmod(t + 0.5, 1.0), dt);
+    return square + poly_blep(t, dt) - poly_blep(fraction(t + 0.5), dt);
   }
   // Above a quarter of the sample rate only the fundamental fits below the Nyquist limit;
   // above half of it the cone would not move audibly at all.
@@ -89,7 +92,7 @@ double SpeakerSynth::oscillator(const Tone& tone, int64_t sample) const {
   return 0.0;
 }
 
-int16_t SpeakerSynth::filter(double input) {
+[[gnu::always_inline]] inline int16_t SpeakerSynth::filter(double input) {
   double dc = input - dc_in_ + dc_r_ * dc_out_;
   dc_in_ = input;
   dc_out_ = dc;
@@ -99,21 +102,74 @@ int16_t SpeakerSynth::filter(double input) {
   lp_y2_ = lp_y1_;
   lp_y1_ = y;
   double scaled = std::clamp(y * kAmplitude * 32767.0, -32768.0, 32767.0);
-  return static_cast<int16_t>(std::lround(scaled));
+  // Rounded half away from zero, as lround does: the whole part, then the exact remainder.
+  auto whole = static_cast<int>(scaled);
+  const double rest = scaled - whole;
+  if (rest >= 0.5) ++whole;
+  else if (rest <= -0.5) --whole;
+  return static_cast<int16_t>(whole);
 }
 
-void SpeakerSynth::render(std::span<int16_t> out) {
-  for (int16_t& sample : out) {
-    while (!tones_.empty() && tones_.front().end <= position_) tones_.pop_front();
-    double input = 0.0;
-    if (!tones_.empty() && tones_.front().start <= position_) input = oscillator(tones_.front(), position_);
-    sample = filter(input);
-    ++position_;
+void SpeakerSynth::render_silence(std::span<int16_t> out) {
+  // Looked at every kSettleCheck samples: a state that one more sample leaves as it is, bit for
+  // bit, is the filters' tail died away, and every sample from it until the next tone is the same.
+  constexpr std::size_t kSettleCheck = 256;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (settled_) {
+      std::fill(out.begin() + static_cast<std::ptrdiff_t>(i), out.end(), settled_sample_);
+      return;
+    }
+    if (++silent_samples_ % kSettleCheck != 0) {
+      out[i] = filter(0.0);
+      continue;
+    }
+    const auto state = filter_state();
+    out[i] = filter(0.0);
+    if (filter_state() == state) {
+      settled_ = true;
+      settled_sample_ = out[i];
+    }
   }
 }
 
-void SpeakerSynth::render_idle(std::span<int16_t> out) {
-  for (int16_t& sample : out) sample = filter(0.0);
+std::array<uint64_t, 6> SpeakerSynth::filter_state() const {
+  return {std::bit_cast<uint64_t>(dc_in_), std::bit_cast<uint64_t>(dc_out_), std::bit_cast<uint64_t>(lp_x1_),
+          std::bit_cast<uint64_t>(lp_x2_), std::bit_cast<uint64_t>(lp_y1_), std::bit_cast<uint64_t>(lp_y2_)};
+}
+
+void SpeakerSynth::render(std::span<int16_t> out) {
+  // One stretch at a time: a tone sounding to its end, or silence to the next tone's start.
+  while (!out.empty()) {
+    while (!tones_.empty() && tones_.front().end <= position_) tones_.pop_front();
+    const bool sounding = !tones_.empty() && tones_.front().start <= position_;
+    int64_t length = static_cast<int64_t>(out.size());
+    if (!tones_.empty()) length = std::min(length, (sounding ? tones_.front().end : tones_.front().start) - position_);
+    const std::span<int16_t> stretch = out.first(static_cast<std::size_t>(length));
+    if (sounding) {
+      const Tone& tone = tones_.front();
+      const double dt = tone.frequency / kSampleRate;
+      settled_ = false;
+      silent_samples_ = 0;
+      for (std::size_t i = 0; i < stretch.size(); ++i)
+        stretch[i] = filter(oscillator(tone, dt, position_ + static_cast<int64_t>(i)));
+    } else {
+      render_silence(stretch);
+    }
+    position_ += length;
+    out = out.subspan(stretch.size());
+  }
+}
+
+void SpeakerSynth::render_idle(std::span<int16_t> out) { render_silence(out); }
+
+int64_t SpeakerSynth::known_zeros(int64_t limit) const {
+  if (!settled_ || settled_sample_ != 0) return 0;
+  for (const Tone& tone : tones_) {
+    if (tone.end <= position_) continue;
+    limit = std::min(limit, tone.start);
+    break;
+  }
+  return std::max<int64_t>(0, limit - position_);
 }
 
 }  // namespace vpc

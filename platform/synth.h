@@ -2,6 +2,7 @@
 // with the speaker cone's gentle low-pass and no DC. Mono 16-bit; deterministic sample for sample.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <span>
@@ -37,6 +38,9 @@ class SpeakerSynth {
 
   // The next out.size() samples from the position, which moves on by as many.
   void render(std::span<int16_t> out);
+  // How many of the samples from the position up to `limit` are known to be 0 without
+  // rendering them: silence after the filters' tail has died away to nothing.
+  int64_t known_zeros(int64_t limit) const;
   // Silence through the filters (their tail dies away) without moving the position.
   void render_idle(std::span<int16_t> out);
 
@@ -46,8 +50,11 @@ class SpeakerSynth {
     int64_t end;
     double frequency;
   };
-  double oscillator(const Tone& tone, int64_t sample) const;
+  // `dt`: the tone's frequency over the sample rate.
+  double oscillator(const Tone& tone, double dt, int64_t sample) const;
   int16_t filter(double input);
+  void render_silence(std::span<int16_t> out);
+  std::array<uint64_t, 6> filter_state() const;
 
   std::deque<Tone> tones_;
   int64_t position_ = 0;
@@ -55,6 +62,10 @@ class SpeakerSynth {
   double dc_in_ = 0, dc_out_ = 0;
   double lp_x1_ = 0, lp_x2_ = 0, lp_y1_ = 0, lp_y2_ = 0;
   double dc_r_, b0_, b1_, b2_, a1_, a2_;
+  // Silence has brought the filters to a state it no longer changes, giving this sample.
+  bool settled_ = false;
+  int16_t settled_sample_ = 0;
+  uint64_t silent_samples_ = 0;
 };
 
 }  // namespace vpc

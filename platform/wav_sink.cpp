@@ -1,8 +1,12 @@
 // The speaker's sound written to a WAV file by virtual time: sample n of the file is the sound at
 // the sink's origin plus n samples, silence between tones, the same run giving the same bytes.
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <vector>
@@ -15,6 +19,7 @@ namespace {
 
 constexpr long kHeaderBytes = 44;
 constexpr int kBytesPerSample = 2;
+constexpr int64_t kBlockSamples = 1 << 16;
 
 void put_u32(uint8_t* at, uint32_t v) {
   for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(v >> (8 * i));
@@ -150,15 +155,29 @@ class WavSink final : public AudioSink {
   }
   int64_t sample_at(int64_t ns) const { return origin_sample_ + samples_of_ns(ns - origin_ns_); }
 
+  // In blocks of up to kBlockSamples, each one write. Known silence is left as a hole in the
+  // file, which reads as zeros, and the file is made as long as the samples at once.
   void write_until(int64_t sample) {
-    std::vector<int16_t> block;
+    bool hole = false;
     while (file_ && synth_.position() < sample) {
-      block.resize(static_cast<std::size_t>(std::min<int64_t>(sample - synth_.position(), 8192)));
-      synth_.render(block);
-      std::vector<uint8_t> bytes(block.size() * kBytesPerSample);
-      for (std::size_t i = 0; i < block.size(); ++i) put_u16(&bytes[2 * i], static_cast<uint16_t>(block[i]));
-      if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) give_up();
+      if (const int64_t zeros = synth_.known_zeros(sample); zeros > 0) {
+        if (std::fseek(file_, static_cast<long>(zeros) * kBytesPerSample, SEEK_CUR) != 0) give_up();
+        synth_.skip_to(synth_.position() + zeros);
+        hole = true;
+        continue;
+      }
+      hole = false;
+      block_.resize(static_cast<std::size_t>(std::min<int64_t>(sample - synth_.position(), kBlockSamples)));
+      synth_.render(block_);
+      bytes_.resize(block_.size() * kBytesPerSample);
+      if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(bytes_.data(), block_.data(), bytes_.size());
+      } else {
+        for (std::size_t i = 0; i < block_.size(); ++i) put_u16(&bytes_[2 * i], static_cast<uint16_t>(block_[i]));
+      }
+      if (std::fwrite(bytes_.data(), 1, bytes_.size(), file_) != bytes_.size()) give_up();
     }
+    if (file_ && hole && (std::fflush(file_) != 0 || ::ftruncate(::fileno(file_), std::ftell(file_)) != 0)) give_up();
   }
 
   void write_header() {
@@ -194,6 +213,8 @@ class WavSink final : public AudioSink {
   int64_t origin_sample_ = 0;
   int64_t header_at_ = 0;
   SpeakerSynth synth_;
+  std::vector<int16_t> block_;
+  std::vector<uint8_t> bytes_;
 };
 
 }  // namespace

@@ -47,7 +47,7 @@ record_round() {
     [[ $name == "$wanted" ]] || continue
     local dir=$out/$name
     rm -rf "$dir"
-    cp -r "$build/games/$game" "$dir"
+    cp -r --preserve=timestamps "$build/games/$game" "$dir"  # as old as installed files: the caches are used
     rm -f "$dir/rese.tmp" "$dir/schemi.tip"
     if [[ $program == */* ]]; then
       cp "$build/$program" "$dir/"

@@ -20,6 +20,10 @@ class InGameDirCopy : public Base {
     if (!fs::exists(fs::path(BRUVIO72_GAME_DIR) / "schema.dt")) return;
     game_dir_ = vpc::testing::make_temporary_directory("walk_boards");
     fs::copy(BRUVIO72_GAME_DIR, game_dir_, fs::copy_options::recursive);
+    // As old as the built files, as installed files are: what the machine keeps in memory
+    // while unchanged is used, as in a real game directory.
+    for (const auto& file : fs::directory_iterator(BRUVIO72_GAME_DIR))
+      fs::last_write_time(game_dir_ / file.path().filename(), fs::last_write_time(file.path()));
     for (const char* fresh : {"ritmo2", "rese.tmp", "schemi.tip"}) fs::remove(game_dir_ / fresh);
   }
   static void TearDownTestSuite() {

@@ -12,8 +12,12 @@
 // "text" command writes it) and ends when the next one does; "end" ends the last. With --timed
 // they are seconds from the start instead, and the program is ended after the last one.
 // In a phase named "keys" the keys of --taps (X key names, default Right,Left) are pressed in
-// turn every --tap-gap ms (default 400); a key reaches the screen with the first change of the
-// window inside --region (fractions of the window, default all of it).
+// turn at random gaps of 0.5 to 1.5 times --tap-gap ms (default 400), so that the presses fall
+// at every phase of the program's own frames and waits; a key reaches the screen with the first
+// change of the window inside --region (fractions of the window, default all of it), and a key
+// that has not reached it within 250 ms counts as missed.
+// The processor share counts the whole tree of processes the command starts (a program that
+// another one runs counts too), read from /proc.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -31,6 +35,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -51,6 +56,7 @@ struct Phase {
   double cpu_began = 0, cpu_ended = 0;
   int presents = 0;
   std::vector<double> latencies_ms;
+  int missed = 0;
 };
 
 Phase named_phase(const std::string& name) {
@@ -117,24 +123,51 @@ Options parse(int argc, char** argv) {
   return o;
 }
 
-// Processor seconds the process has used, user and system.
-double cpu_seconds(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+// A process's parent and the processor ticks it and its children it waited for have used.
+struct ProcessTicks {
+  pid_t parent = 0;
+  double ticks = 0;
+};
+
+bool process_ticks(const std::string& pid, ProcessTicks& out) {
+  std::ifstream in("/proc/" + pid + "/stat");
   std::string line;
   std::getline(in, line);
   const auto close = line.rfind(')');
-  if (close == std::string::npos) return 0;
+  if (close == std::string::npos) return false;
   std::istringstream fields(line.substr(close + 2));
   std::string field;
-  double utime = 0, stime = 0;
-  for (int n = 3; fields >> field; ++n) {
-    if (n == 14) utime = std::stod(field);
-    if (n == 15) {
-      stime = std::stod(field);
-      break;
+  out = {};
+  for (int n = 3; fields >> field && n <= 17; ++n) {
+    if (n == 4) out.parent = static_cast<pid_t>(std::stol(field));
+    if (n >= 14) out.ticks += std::stod(field);  // utime, stime, cutime, cstime
+  }
+  return true;
+}
+
+// Processor seconds of the process and of every process under it, user and system, those that
+// have ended and been waited for included.
+double cpu_seconds(pid_t root) {
+  std::map<pid_t, ProcessTicks> all;
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
+    ProcessTicks t;
+    if (process_ticks(name, t)) all[static_cast<pid_t>(std::stol(name))] = t;
+  }
+  double ticks = 0;
+  for (const auto& [pid, t] : all) {
+    for (pid_t p = pid; p > 1;) {
+      if (p == root) {
+        ticks += t.ticks;
+        break;
+      }
+      const auto up = all.find(p);
+      if (up == all.end()) break;
+      p = up->second.parent;
     }
   }
-  return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 // The process's peak resident memory in kB.
@@ -262,6 +295,9 @@ int main(int argc, char** argv) {
   double pressed_at = -1, next_tap = 0;
   size_t tap = 0;
   std::string held;
+  std::mt19937 random_gaps(2027);
+  std::uniform_real_distribution<double> gap_factor(0.5, 1.5);
+  auto gap = [&] { return options.tap_gap_s * gap_factor(random_gaps); };
 
   auto begin_phase = [&](Phase& p, double at) {
     if (current != nullptr) {
@@ -271,7 +307,7 @@ int main(int argc, char** argv) {
     current = &p;
     p.began = at;
     p.cpu_began = cpu_seconds(pid);
-    next_tap = at + options.tap_gap_s;
+    next_tap = at + gap();
   };
   auto end_current = [&](double at) {
     if (current == nullptr) return;
@@ -322,6 +358,7 @@ int main(int argc, char** argv) {
     // Key presses in the keys phase: press, wait for the screen, release, wait for the next.
     if (current != nullptr && current->name == "keys") {
       if (!held.empty() && (pressed_at < 0 || now - pressed_at > 0.25)) {
+        if (pressed_at >= 0) ++current->missed;
         watcher.tap(held, false);
         held.clear();
         pressed_at = -1;
@@ -330,7 +367,7 @@ int main(int argc, char** argv) {
         held = options.taps[tap++ % options.taps.size()];
         watcher.tap(held, true);
         pressed_at = now_s();
-        next_tap = now + options.tap_gap_s;
+        next_tap = pressed_at + gap();
       }
     }
 
@@ -346,10 +383,12 @@ int main(int argc, char** argv) {
     const double wall = p.ended - p.began;
     std::printf("phase %-6s %5.1f s: CPU %5.1f %% of a core, %5.1f presents/s", p.name.c_str(), wall,
                 100 * (p.cpu_ended - p.cpu_began) / wall, p.presents / wall);
-    if (!p.latencies_ms.empty()) {
-      const auto [lo, hi] = std::minmax_element(p.latencies_ms.begin(), p.latencies_ms.end());
-      std::printf(", key to screen: median %.1f ms (%.1f to %.1f, %zu keys)", median(p.latencies_ms), *lo, *hi,
-                  p.latencies_ms.size());
+    if (!p.latencies_ms.empty() || p.missed > 0) {
+      std::vector<double> sorted = p.latencies_ms;
+      std::sort(sorted.begin(), sorted.end());
+      const auto at = [&](double q) { return sorted.empty() ? 0.0 : sorted[static_cast<size_t>(q * static_cast<double>(sorted.size() - 1))]; };
+      std::printf(", key to screen: median %.1f ms (%.1f to %.1f, 90%% within %.1f; %zu keys shown, %d never)",
+                  median(p.latencies_ms), at(0), at(1), at(0.9), p.latencies_ms.size(), p.missed);
     }
     std::printf("\n");
   }

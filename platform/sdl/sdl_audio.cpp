@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/audio_sink.h"
+#include "platform/sdl/module.h"
 #include "platform/sdl/sdl_view.h"
 #include "platform/synth.h"
 
@@ -163,6 +164,6 @@ class SdlAudioSink final : public AudioSink {
 
 }  // namespace
 
-std::unique_ptr<AudioSink> make_sdl_audio_sink() { return std::make_unique<SdlAudioSink>(); }
+std::unique_ptr<AudioSink> make_sdl_device_sink() { return std::make_unique<SdlAudioSink>(); }
 
 }  // namespace vpc

@@ -6,6 +6,7 @@
 #include "platform/backend.h"
 #include "platform/machine.h"
 #include "platform/sdl/key_translator.h"
+#include "platform/sdl/module.h"
 #include "platform/sdl/pacer.h"
 #include "platform/sdl/sdl_view.h"
 
@@ -199,7 +200,7 @@ class WindowBackend final : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> make_window_backend(const Settings& settings) {
+std::unique_ptr<Backend> make_sdl_window_backend(const Settings& settings) {
   ViewOptions options;
   options.title = settings.title;
   options.instance = settings.program;

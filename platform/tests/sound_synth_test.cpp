@@ -87,4 +87,29 @@ TEST(SoundSynth, StoppingCutsTheToneAndSkippingDropsWhatLiesBefore) {
 }
 
 }  // namespace
+// Silence long enough for the filters to die away, between and after tones: however the
+// samples are asked for, one at a time or in large blocks, they are the same.
+TEST(SoundSynth, AnyBlockSizeGivesTheSameSamplesThroughLongSilences) {
+  auto schedule = [](SpeakerSynth& synth) {
+    synth.add_tone(100, 4900, 440);
+    synth.add_tone(400'000, 404'800, 1000);  // after eight seconds of silence
+    synth.add_tone(404'800, 409'600, 30000);
+  };
+  constexpr std::size_t kTotal = 900'000;
+  SpeakerSynth one_by_one;
+  schedule(one_by_one);
+  std::vector<int16_t> expected(kTotal);
+  for (std::size_t i = 0; i < kTotal; ++i) one_by_one.render(std::span<int16_t>(&expected[i], 1));
+  for (std::size_t block : {std::size_t{7}, std::size_t{65536}, kTotal}) {
+    SpeakerSynth synth;
+    schedule(synth);
+    std::vector<int16_t> got(kTotal);
+    for (std::size_t at = 0; at < kTotal; at += block)
+      synth.render(std::span<int16_t>(got).subspan(at, std::min(block, kTotal - at)));
+    ASSERT_EQ(got, expected) << "blocks of " << block;
+  }
+  EXPECT_NE(expected[400'010], 0);
+  EXPECT_EQ(expected[kTotal - 1], 0);
+}
+
 }  // namespace vpc

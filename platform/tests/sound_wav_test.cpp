@@ -151,6 +151,30 @@ TEST(SoundWav, SamplesLieWhereTheVirtualClockPutsThem) {
   fs::remove(file);
 }
 
+// A long silence at the end of a run, and one a program started next continues after: the
+// file holds every sample of it as zeros, and is as long as its samples.
+TEST(SoundWav, LongSilencesAreWholeInTheFile) {
+  fs::path file = temp_wav("silence");
+  {
+    ProgramRun run(file, AudioStart::Fresh);
+    run.speaker.sound(1000, 1.82);  // 100 ms
+    run.work_until(20'000 * kMs);
+    run.speaker.close();
+  }
+  {
+    ProgramRun run(file, AudioStart::Continue, 20'000 * kMs);
+    run.speaker.sound(500, 1.82);
+    run.work_until(21'000 * kMs);
+    run.speaker.close();
+  }
+  const Wav w = read_wav(file);
+  ASSERT_EQ(w.samples.size(), 21u * 48000u);
+  EXPECT_EQ(w.data_size, w.samples.size() * 2);
+  for (std::size_t i = 4800 + 4800; i < 20u * 48000u; ++i) ASSERT_EQ(w.samples[i], 0) << i;
+  EXPECT_NEAR(measured_frequency(w.samples, 20u * 48000u, 20u * 48000u + 4800u), 1193182.0 / 2386, 0.5);
+  fs::remove(file);
+}
+
 TEST(SoundWav, AProgramStartedByAnotherContinuesTheFile) {
   fs::path whole = temp_wav("whole"), parts = temp_wav("parts");
   {  // everything in one run
