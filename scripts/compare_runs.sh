@@ -62,6 +62,8 @@ record_round() {
     # shellcheck disable=SC2086
     [[ $cells == - ]] || set_cells "$dir/schema.dt" $cells
     [[ $game == bruvio ]] && write_low_scores "$dir/score.max"
+    # Files a round brings along (a high-score table, a saved game) from scripts/rounds/files/NAME/.
+    [[ ! -d $root/scripts/rounds/files/$name ]] || cp "$root/scripts/rounds/files/$name/"* "$dir/"
     local script
     : > "$dir/round.script"
     for script in $scripts; do cat "$root/$script" >> "$dir/round.script"; done
