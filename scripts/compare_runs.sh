@@ -59,8 +59,10 @@ record_round() {
       [[ $program == vetrina ]] || rm -f "$dir/ritmo2"
     fi
     [[ $board == - ]] || cp "$root/scripts/rounds/boards/$board" "$dir/schema.dt"
-    # shellcheck disable=SC2086
-    [[ $cells == - ]] || set_cells "$dir/schema.dt" $cells
+    # Split into words without file-name expansion: a cell code may be "*".
+    local cell_list
+    read -r -a cell_list <<< "$cells"
+    [[ $cells == - ]] || set_cells "$dir/schema.dt" "${cell_list[@]}"
     [[ $game == bruvio ]] && write_low_scores "$dir/score.max"
     # Files a round brings along (a high-score table, a saved game) from scripts/rounds/files/NAME/.
     [[ ! -d $root/scripts/rounds/files/$name ]] || cp "$root/scripts/rounds/files/$name/"* "$dir/"
