@@ -5,7 +5,7 @@
 #   bash scripts/compare_runs.sh compare RESULT_A RESULT_B               lists every difference; status 1 if any
 # Each round runs in a fresh copy of its built game directory; its result folder keeps what the
 # round made: every screenshot, text dump and file the program wrote or changed, the WAV of the
-# speaker, the exit status and the error output. The rounds run four at a time.
+# speaker, the exit status and the error output. The rounds run up to eight at a time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 table=$root/scripts/rounds/rounds.txt
@@ -36,8 +36,9 @@ open(path, 'wb').write(b'\r\n'.join(rows))
 PY
 }
 
-# Checksums of every file of a folder, by name.
-sums() { (cd "$1" && find . -type f -print0 | xargs -0 -r md5sum | LC_ALL=C sort); }
+# Checksums of the files of a folder, by name; the programs, which no round changes, are left
+# out (in a sanitizer build they are most of the folder's bytes).
+sums() { (cd "$1" && find . -type f ! -perm -u+x -print0 | xargs -0 -r md5sum | LC_ALL=C sort); }
 
 # record_round BUILD_DIR RESULT_DIR NAME: runs one round of the table.
 record_round() {
@@ -59,9 +60,13 @@ record_round() {
       [[ $program == vetrina ]] || rm -f "$dir/ritmo2"
     fi
     [[ $board == - ]] || cp "$root/scripts/rounds/boards/$board" "$dir/schema.dt"
-    # shellcheck disable=SC2086
-    [[ $cells == - ]] || set_cells "$dir/schema.dt" $cells
+    # Split into words without file-name expansion: a cell code may be "*".
+    local cell_list
+    read -r -a cell_list <<< "$cells"
+    [[ $cells == - ]] || set_cells "$dir/schema.dt" "${cell_list[@]}"
     [[ $game == bruvio ]] && write_low_scores "$dir/score.max"
+    # Files a round brings along (a high-score table, a saved game) from scripts/rounds/files/NAME/.
+    [[ ! -d $root/scripts/rounds/files/$name ]] || cp "$root/scripts/rounds/files/$name/"* "$dir/"
     local script
     : > "$dir/round.script"
     for script in $scripts; do cat "$root/$script" >> "$dir/round.script"; done
@@ -73,6 +78,7 @@ record_round() {
     echo "$status" > "$dir/status.txt"
     # What the round made: the files that are new or changed; the rest came with the directory.
     LC_ALL=C comm -12 <(echo "$before") <(sums "$dir") | cut -c35- | (cd "$dir" && xargs -r rm -f)
+    find "$dir" -type f -perm -u+x -delete
     find "$dir" -type d -empty -delete
     echo "$name: status $status, $(find "$dir" -type f | wc -l) files"
     return 0
@@ -83,12 +89,16 @@ record_round() {
 
 record() {
   local build=$1 out=$2
+  # Eight rounds at a time, fewer on a smaller machine.
+  local parallel
+  parallel=$(nproc)
+  (( parallel <= 8 )) || parallel=8
   shift 2
   [[ -d $build/games ]] || { echo "no game directories in $build/games" >&2; exit 2; }
   mkdir -p "$out"
   local rounds=("$@")
   [[ ${#rounds[@]} -gt 0 ]] || mapfile -t rounds < <(round_table | cut -d'|' -f1)
-  printf '%s\n' "${rounds[@]}" | xargs -P 4 -I{} bash "$0" record-round "$build" "$out" {}
+  printf '%s\n' "${rounds[@]}" | xargs -P "$parallel" -I{} bash "$0" record-round "$build" "$out" {}
 }
 
 compare() {
