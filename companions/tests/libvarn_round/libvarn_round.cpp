@@ -85,7 +85,7 @@ void graphics_screen() {
 }  // namespace
 
 int main() {
-  return vpc::run_program("libvarn_round", "LIBVARN", [] {
+  return vpc::run_program("libvarn_round", {"LIBVARN"}, [] {
     text_screen();
     graphics_screen();
   });
