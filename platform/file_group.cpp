@@ -77,13 +77,13 @@ void rename_or_fail(const fs::path& from, const fs::path& to) {
 }
 
 // Renames each staged file that still stands over its target (one that does not was renamed
-// before a cut), then drops the marker once the renames have reached the disk.
+// before a cut), then drops the marker once the renames have reached the disk. (A marker that a
+// cut brings back after its removal finds its files renamed already: its removal needs no flush.)
 void finish(const Staged& staged) {
   for (const auto& [temporary, target] : staged)
     if (is_regular_file_itself(temporary)) rename_or_fail(temporary, target);
   sync_current_directory();
   ::unlink(kMarker.c_str());
-  sync_current_directory();
 }
 
 }  // namespace
