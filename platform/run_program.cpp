@@ -45,12 +45,12 @@ int run_program(std::string_view program_name, std::string_view title, const std
     std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
     return kStatusSetupError;
   }
-  // Of a program killed while it wrote files: a decided group of files is put in place, then
-  // every other temporary file is dropped.
-  finish_interrupted_commit();
-  remove_leftover_temporaries();
   int status = 0;
   try {
+    // Of a program killed while it wrote files: a decided group of files is put in place (a
+    // rename that fails is a run-time error), then every other temporary file is dropped.
+    finish_interrupted_commit();
+    remove_leftover_temporaries();
     body();
   } catch (const ProgramEnd& end) {
     status = end.status;
