@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Cuts real writes short: a program that writes files is killed (SIGKILL, by strace's fault
 # injection) at each file system call of each write's window in turn, and after the next start
-# of the program every file written must be wholly the old one or wholly the new one; the three
-# files of a saved-game slot all old or all new, and no temporary file left.
+# of the program every file written must be wholly the old one or wholly the new one (old for
+# every cut before the call that decides, new for every cut after it); the three files of a
+# saved-game slot all old or all new, and no temporary file left.
 #   bash scripts/cut_writes.sh GAMES_DIR     (the build's games/ directory)
 # Exit status 0 when every cut keeps its files whole, 1 otherwise, 77 without strace.
 set -euo pipefail
@@ -94,11 +95,13 @@ cut_each_call() {
       cmp -s "$work/final/$f" "$newdir/$f" || all_new=0
     done
     if ls -A "$newdir" | grep -q '\.vpc-'; then all_old=0 all_new=0; fi
-    if ((all_old)); then old_kept=$((old_kept + 1))
+    # The old files until the one call that decides, the new ones from there on.
+    if ((all_old && new_kept == 0)); then old_kept=$((old_kept + 1))
     elif ((all_new)); then new_kept=$((new_kept + 1))
     else
       lost=$((lost + 1))
-      echo "cut_writes: $label: cut at $call #$nth (${line:0:90}) leaves neither the old nor the new files" >&2
+      echo "cut_writes: $label: cut at $call #$nth (${line:0:90}) leaves neither the old nor the new files," \
+           "or the old ones after a cut that left the new" >&2
     fi
   done
   echo "cut_writes: $label: $points cuts, $old_kept left the old files, $new_kept the new ones, $lost neither"
