@@ -36,6 +36,7 @@ inline constexpr const char* kBadFileName = "Bad file name";
 inline constexpr const char* kBadFileNumber = "Bad file number";
 inline constexpr const char* kPermissionDenied = "Permission denied";
 inline constexpr const char* kDeviceIOError = "Device I/O error";
+inline constexpr const char* kLineBufferOverflow = "Line buffer overflow";
 }  // namespace msg
 
 [[noreturn]] inline void fail(const char* message) { throw RuntimeError(message); }

@@ -13,6 +13,7 @@
 #include "platform/cp437.h"
 #include "platform/error.h"
 #include "platform/file_cache.h"
+#include "platform/file_group.h"
 #include "platform/host_errors.h"
 
 namespace vpc {
@@ -99,6 +100,15 @@ class TemporaryFile {
       if (n == 0) fail(msg::kDeviceIOError);
       done += static_cast<std::size_t>(n);
     }
+  }
+
+  // Flushed to the disk, closed and kept under its own name, for a rename later.
+  fs::path keep_flushed() {
+    if (::fsync(fd_) != 0) fail_from_errno(errno);
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0) fail_from_errno(errno);
+    committed_ = true;
+    return name_;
   }
 
   // Flushed to the disk and closed, then renamed over the target in one step.
@@ -212,11 +222,21 @@ std::vector<uint8_t> read_file_start(std::string_view cp437_name, std::size_t ma
 
 void write_whole_file(std::string_view cp437_name, const std::vector<uint8_t>& bytes) {
   const fs::path target = path_for_writing(cp437_name);
+  if (stage_in_open_group(target, bytes)) return;
   TemporaryFile temporary(target);
   temporary.take_mode_of(target);
   temporary.write_all(bytes);
   temporary.commit_as(target);
 }
+
+fs::path write_temporary_beside(const fs::path& target, const std::vector<uint8_t>& bytes) {
+  TemporaryFile temporary(target);
+  temporary.take_mode_of(target);
+  temporary.write_all(bytes);
+  return temporary.keep_flushed();
+}
+
+bool is_temporary_name(const fs::path& name) { return is_leftover_temporary(name.string()); }
 
 std::string read_regular_host_file(const fs::path& path, std::size_t max_bytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

@@ -32,6 +32,12 @@ std::ptrdiff_t read_some(int fd, void* buffer, std::size_t size);
 // Writes the whole file through a temporary file beside it and a rename.
 void write_whole_file(std::string_view cp437_name, const std::vector<uint8_t>& bytes);
 
+// The bytes written to a new temporary file beside `target` (the name that the removal of
+// leftover temporaries knows), flushed to the disk; its name, for a rename that comes later.
+std::filesystem::path write_temporary_beside(const std::filesystem::path& target, const std::vector<uint8_t>& bytes);
+// Whether a file name of the current directory is one that write_temporary_beside gives.
+bool is_temporary_name(const std::filesystem::path& name);
+
 // A file of the host named by its path (a setting, not a program's file name): it must be a
 // regular file of at most `max_bytes` bytes, read without waiting on a pipe or a device.
 // Otherwise std::runtime_error with the reason.

@@ -92,9 +92,6 @@ float rnd();                   // uniform in [0, 1)
 // ---- Files (current directory, names matched ignoring case) ----------------------------------
 
 bool file_exists(std::string_view name);
-// Removes a file of the current directory; a missing one is no error. The removal reaches the
-// disk before the call returns, so that it comes before any write that follows.
-void remove_file(std::string_view name);
 // The command "ren FROM TO": a plain name of the current directory to another, or "*.EXT" to
 // "*.EXT2" for every file with that extension. A missing file or a name already taken is
 // skipped without a message, as the command interpreter would go on.

@@ -70,11 +70,17 @@ ExecVectors exec_vectors(const std::filesystem::path& program, const std::vector
 }
 
 // The hand-back file lies in a directory of its own that only this user may enter, so that no
-// one else can put a file or a link where the child writes it.
+// one else can put a file or a link where the child writes it. It is made in the host's
+// temporary directory, or in /tmp when TMPDIR names none that can take it; empty when neither
+// can (the child then runs without handing back).
 std::filesystem::path hand_back_directory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "vpc-handback-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return {};
-  return pattern;
+  std::error_code ec;
+  const std::filesystem::path preferred = std::filesystem::temp_directory_path(ec);
+  for (const std::filesystem::path& base : {ec ? std::filesystem::path("/tmp") : preferred, std::filesystem::path("/tmp")}) {
+    std::string pattern = (base / "vpc-handback-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) return pattern;
+  }
+  return {};
 }
 
 // Starts the program as a child that ends when this process ends, however it ends (a child left

@@ -11,6 +11,13 @@ constexpr char kEndOfText = 26;  // Ctrl-Z
 constexpr std::size_t kChunkBytes = 16384;
 }  // namespace
 
+bool RecordReader::exhausted() {
+  if (position() - read_start_ > kMaxReadBytes) fail(msg::kLineBufferOverflow);
+  return at_end();
+}
+
+void RecordReader::start_read() { read_start_ = position(); }
+
 RecordReader::RecordReader(Source source) : source_(std::move(source)) {}
 
 RecordReader::RecordReader(std::string bytes) : buffer_(std::move(bytes)), ended_(true) {
@@ -38,7 +45,7 @@ bool RecordReader::at_end() const {
   return at_ >= size_;
 }
 
-bool RecordReader::at_line_end() const { return !at_end() && (peek() == '\r' || peek() == '\n'); }
+bool RecordReader::at_line_end() { return !exhausted() && (peek() == '\r' || peek() == '\n'); }
 
 bool RecordReader::take_line_end() {
   if (at_end()) return false;
@@ -55,17 +62,18 @@ bool RecordReader::take_line_end() {
 }
 
 void RecordReader::skip_blanks() {
-  while (!at_end() && peek() == ' ') ++at_;
+  while (!exhausted() && peek() == ' ') ++at_;
 }
 
 void RecordReader::skip_to_item() {
-  while (!at_end() && (peek() == ' ' || peek() == '\r' || peek() == '\n')) ++at_;
+  start_read();
+  while (!exhausted() && (peek() == ' ' || peek() == '\r' || peek() == '\n')) ++at_;
   if (at_end()) fail(msg::kInputPastEnd);
 }
 
 void RecordReader::finish_item() {
   skip_blanks();
-  if (!at_end() && peek() == ',') {
+  if (!exhausted() && peek() == ',') {
     ++at_;
     return;
   }
@@ -77,15 +85,15 @@ std::string RecordReader::next_string() {
   std::string item;
   if (peek() == '"') {
     ++at_;
-    while (!at_end() && peek() != '"' && !at_line_end()) item += take();
-    if (!at_end() && peek() == '"') ++at_;
+    while (!exhausted() && peek() != '"' && !at_line_end()) item += take();
+    if (!exhausted() && peek() == '"') ++at_;
     // What stands between the closing quote and the comma or line end belongs to no item.
     skip_blanks();
-    while (!at_end() && peek() != ',' && !at_line_end()) ++at_;
+    while (!exhausted() && peek() != ',' && !at_line_end()) ++at_;
     finish_item();
     return item;
   }
-  while (!at_end() && peek() != ',' && !at_line_end()) item += take();
+  while (!exhausted() && peek() != ',' && !at_line_end()) item += take();
   while (!item.empty() && item.back() == ' ') item.pop_back();
   finish_item();
   return item;
@@ -98,7 +106,7 @@ std::string RecordReader::next_number_item() {
     return {};  // text in quotes is no number
   }
   std::string item;
-  while (!at_end() && peek() != ' ' && peek() != ',' && !at_line_end()) item += take();
+  while (!exhausted() && peek() != ' ' && peek() != ',' && !at_line_end()) item += take();
   finish_item();
   return item;
 }
@@ -108,9 +116,10 @@ float RecordReader::next_single() { return text_to_single(next_number_item()); }
 double RecordReader::next_double() { return text_to_double(next_number_item()); }
 
 std::string RecordReader::next_line() {
+  start_read();
   if (at_end()) fail(msg::kInputPastEnd);
   std::string line;
-  while (!at_end() && !at_line_end()) line += take();
+  while (!exhausted() && !at_line_end()) line += take();
   take_line_end();
   return line;
 }

@@ -6,7 +6,10 @@
 //   line end, without its trailing blanks;
 // - a number item runs to the next blank, comma or line end and is the number at its start
 //   (0 when none); a number in quotes reads as 0;
-// - an item asked for when none is left: "Input past end of file".
+// - an item asked for when none is left: "Input past end of file";
+// - one read (an item with the blanks and line ends before it, or a line) spans at most
+//   kMaxReadBytes bytes, far more than any file of the programs holds; a longer one is
+//   "Line buffer overflow", so that a damaged file never makes a reader's memory or time grow.
 // The bytes are taken from their source a chunk at a time as the items need them, so that a
 // file is never held whole.
 #pragma once
@@ -22,6 +25,8 @@ class RecordReader {
  public:
   // Fills `buffer` with up to `size` bytes of the text; 0 at its end.
   using Source = std::function<std::size_t(char* buffer, std::size_t size)>;
+
+  static constexpr std::size_t kMaxReadBytes = 512;
 
   explicit RecordReader(Source source);
   explicit RecordReader(std::string bytes);  // a text held whole
@@ -41,7 +46,9 @@ class RecordReader {
   void skip_blanks();
   bool take_line_end();
   void finish_item();              // the blanks, then the comma or line end after an item
-  bool at_line_end() const;
+  bool at_line_end();
+  void start_read();               // a read begins here: the bound counts from this byte
+  bool exhausted();                // at_end(), once the read is within its bound
   char peek() const { return buffer_[at_]; }
   char take() { return buffer_[at_++]; }
   void refill() const;             // the next chunk, once every byte in hand is consumed
@@ -52,6 +59,7 @@ class RecordReader {
   mutable std::size_t at_ = 0;     // the next byte of buffer_
   mutable std::size_t taken_ = 0;  // bytes consumed before buffer_'s first one
   mutable bool ended_ = false;     // the source is exhausted or its text ended at a Ctrl-Z
+  std::size_t read_start_ = 0;     // position() where the current read began
 };
 
 }  // namespace vpc

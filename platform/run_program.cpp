@@ -1,10 +1,12 @@
 // A program's life on the machine: set up from the environment, the body, and how it ends.
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "platform/cp437.h"
 #include "platform/error.h"
+#include "platform/file_group.h"
 #include "platform/filesystem.h"
 #include "platform/machine.h"
 #include "platform/pc.h"
@@ -30,6 +32,9 @@ void show_error(Machine& machine, const char* message) {
 }  // namespace
 
 int run_program(std::string_view program_name, const ProgramWindow& window, const std::function<void()>& body) {
+  // A write beyond the user's file-size limit fails with EFBIG, as on a full disk, instead of
+  // ending the program without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::string name(program_name);
   std::unique_ptr<Machine> machine;
   try {
@@ -43,9 +48,12 @@ int run_program(std::string_view program_name, const ProgramWindow& window, cons
     std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
     return kStatusSetupError;
   }
-  remove_leftover_temporaries();  // of a program killed while it wrote a file
   int status = 0;
   try {
+    // Of a program killed while it wrote files: a decided group of files is put in place (a
+    // rename that fails is a run-time error), then every other temporary file is dropped.
+    finish_interrupted_commit();
+    remove_leftover_temporaries();
     body();
   } catch (const ProgramEnd& end) {
     status = end.status;

@@ -10,7 +10,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-targets=(fuzz_record_reader fuzz_picture fuzz_board fuzz_block_pictures fuzz_raster_font fuzz_script fuzz_settings)
+targets=(fuzz_record_reader fuzz_picture fuzz_board fuzz_block_pictures fuzz_raster_font fuzz_script fuzz_settings
+         fuzz_saved_game fuzz_score_tables fuzz_small_files fuzz_number_text)
 chosen=()
 while (($#)) && [[ $1 != -* ]]; do chosen+=("$1"); shift; done
 ((${#chosen[@]})) || chosen=("${targets[@]}")
@@ -23,10 +24,23 @@ if ! command -v clang++ >/dev/null; then
 fi
 build=$root/build/fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVPC_FUZZ=ON >/dev/null
-cmake --build "$build" -j"${FUZZ_BUILD_JOBS:-8}" --target fuzz_targets game_dir_72 helve_font >/dev/null
+cmake --build "$build" -j"${FUZZ_BUILD_JOBS:-8}" --target fuzz_targets game_dir_72_programs helve_font game_dir_35 \
+  game_dir_1 >/dev/null
 
 # Seeds: the shipped files each reader reads, the scripts of the tests, a few settings.
 games=$build/games
+# A two-byte little-endian length, as the targets that take several files read it.
+le16() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8)))"; }
+# The three files of slot 1 in one input: each but the last after its length.
+slot_seed() { { le16 "$(stat -c %s "$1")"; cat "$1"; le16 "$(stat -c %s "$2")"; cat "$2"; cat "$3"; } >"$4"; }
+# A game saved by edition 7.2 itself, in a copy of its game directory.
+saved_slot() {
+  local slot=$build/slot
+  rm -rf "$slot" && cp -r "$games/bruvio72" "$slot" && rm -f "$slot/ritmo2" && printf '0\r\n' >"$slot/proce.tip"
+  (cd "$slot" && VPC_VIDEO=headless VPC_AUDIO=none VPC_CLOCK="2024-03-01 12:00:00" \
+     VPC_SCRIPT="$root/fuzz/seeds/save_slot.script" ./bruvio72 >/dev/null 2>&1) || true
+  echo "$slot"
+}
 seeds() {
   local target=$1 dir=$build/seeds/$1
   rm -rf "$dir" && mkdir -p "$dir"
@@ -39,6 +53,19 @@ seeds() {
     fuzz_raster_font) cp "$games"/bruvio72/helve.fon "$dir"/ ;;
     fuzz_script) cp "$root"/bruvio72/tests/scripts/*.script "$dir"/ ;;
     fuzz_settings) cp "$root"/fuzz/seeds/settings/* "$dir"/ ;;
+    fuzz_saved_game) local slot; slot=$(saved_slot)
+                     slot_seed "$slot"/salva1.dt "$slot"/salva1.grh "$slot"/parti1.grh "$dir"/saved
+                     slot_seed "$games"/bruvio72/schema.dt "$games"/bruvio72/schema.grh "$games"/bruvio72/vuoto.grh "$dir"/shipped ;;
+    fuzz_score_tables) for e in bruvio72 bruvio35 bruvio; do cp "$games/$e/score.max" "$dir/$e"; done ;;
+    fuzz_small_files) local n=0
+                      for f in '\x00''0\r\n' '\x00''1\r\n' '\x01''1,0\r\n' '\x02''" 3"," 5",1\r\n' '\x03''1\r\n' \
+                               '\x04''" 1"\r\n' '\x05''" 1"," 0"\r\n' '\x05''0,0\r\n'; do
+                        printf "$f" >"$dir/small$((n++))"
+                      done ;;
+    fuzz_number_text) local n=0
+                      for t in ' 1250' '-40' '" 1"' '36.6' '1.5E+3' '&H7F' '1D10' ' 32767' '-32768'; do
+                        printf '%s' "$t" >"$dir/number$((n++))"
+                      done ;;
   esac
   [ -d "$root/fuzz/regressions/$target" ] && cp "$root/fuzz/regressions/$target"/* "$dir"/ 2>/dev/null || true
 }
@@ -51,7 +78,10 @@ run_one() {
   seeds "$target"
   local start=$SECONDS
   local max_len=8192
-  case $target in fuzz_record_reader | fuzz_script | fuzz_settings) max_len=2048 ;; esac
+  case $target in
+    fuzz_record_reader | fuzz_script | fuzz_settings | fuzz_score_tables | fuzz_small_files | fuzz_number_text) max_len=2048 ;;
+    fuzz_saved_game) max_len=32768 ;;
+  esac
   if "$build/fuzz/$target" "$corpus" "$build/seeds/$target" -timeout=1 -rss_limit_mb=2048 -max_len=$max_len \
        -artifact_prefix="$build/findings/$target-" "${options[@]}" >"$build/logs/$target.log" 2>&1; then
     echo "$target: $(grep -o 'Done [0-9]* runs' "$build/logs/$target.log" | tail -1) in $((SECONDS - start)) s"

@@ -8,6 +8,7 @@
 #include "bruvio72/play/items.h"
 #include "bruvio72/play/sounds.h"
 #include "bruvio72/procedures.h"
+#include "platform/file_group.h"
 #include "platform/pc.h"
 #include "shared/farewell.h"
 
@@ -73,14 +74,15 @@ void save_game(Gioco& g) {
   vpc::color(15);
   print_at(24, 11, " Partita salvata!!" + blanks(50));
   tone(3000, 0.6);
-  // The thumbnail marks the slot as filled: it goes first and comes back once the rest stands,
-  // so that a save cut short leaves the old game whole or the slot not offered.
-  vpc::remove_file(slot_thumbnail_file(M.LIVE_s));
+  // The slot's three files are replaced together: a save cut short at any point leaves the old
+  // game whole, or the new one.
+  vpc::FileGroup slot;
+  SAVEGRAF(15, M.K_i, 300, static_cast<int16_t>(M.K_i + 15), 6000, slot_thumbnail_file(M.LIVE_s));
   SALVA(g.PUNTI_i, g.IMM_i, g.ALCO_i, g.FAME_i, g.MANG_i, g.STIT_i, M.HH_i, M.IN_i, M.CHH_i,
         M.CIN_i, M.CJJ_i, M.CKK_i, M.CJ_i, M.CK_i, g.AMMA_i, g.MALE_i, g.INVISI_i, M.JJ_i,
         M.KK_i, M.J_i, M.K_i, g.OGGET_i, g.COLESTE_i, g.TELETR_i, g.RITORNO_i, g.CMOS_i,
         g.RMOS_i, g.VC_i, g.ASTRIN_i, g.MAM_i, g.AM_i, g.BOMBA_i);
-  SAVEGRAF(15, M.K_i, 300, static_cast<int16_t>(M.K_i + 15), 6000, slot_thumbnail_file(M.LIVE_s));
+  slot.commit();
   g.X_s.clear();
 }
 

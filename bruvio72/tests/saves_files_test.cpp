@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "bruvio72/play/gioco.h"
@@ -195,21 +197,22 @@ TEST_F(SavedGames, SavingTwiceOnABoardKeepsTheSecondGame) {
   EXPECT_FALSE(std::filesystem::exists("salva1.dt")) << "one slot per board";
 }
 
-// A save cut short leaves no slot that mixes two games: over a filled slot the marker goes first
-// and comes back last, so the slot is whole or not offered.
-TEST_F(SavedGames, TheSlotMarkerIsWrittenLast) {
-  // The k-th write of the save fails with a full disk: first the saved game, then its overview.
-  for (const int failing : {1, 2}) {
+// A save that fails on the way (a full disk at any of its three files or at the commit's marker)
+// leaves the slot as it was, all three files of the older game or none, and no temporary file.
+TEST_F(SavedGames, ASaveThatFailsLeavesTheOldSlotWhole) {
+  const std::vector<std::string> slot = {"salva3.dt", "salva3.grh", "parti3.grh"};
+  for (const int failing : {1, 2, 3, 4}) {
     for (const bool older_save : {false, true}) {
       fresh_game();
-      for (const char* name : {"salva3.dt", "salva3.grh", "parti3.grh"}) std::filesystem::remove(name);
+      for (const std::string& name : slot) std::filesystem::remove(name);
       Values old;
       old.PUNTI = 7;
       if (older_save) {
         hold(old);
         save();
       }
-      const std::string old_game = file_bytes("salva3.dt");
+      std::vector<std::string> old_files;
+      for (const std::string& name : slot) old_files.push_back(file_bytes(name));
       hold(Values{});
       auto writes = std::make_shared<int>(0);
       vpc::set_write_function_for_testing([=](int fd, const uint8_t* data, std::size_t size) -> std::ptrdiff_t {
@@ -222,10 +225,12 @@ TEST_F(SavedGames, TheSlotMarkerIsWrittenLast) {
       game().X_s = "s";
       EXPECT_EQ(error_of([this] { step_commands(game()); }), "Disk full") << failing;
       vpc::set_write_function_for_testing({});
-      EXPECT_FALSE(std::filesystem::exists("parti3.grh")) << failing << " " << older_save;
-      if (failing == 1) {
-        EXPECT_EQ(file_bytes("salva3.dt"), old_game);
+      for (std::size_t i = 0; i < slot.size(); ++i) {
+        EXPECT_EQ(std::filesystem::exists(slot[i]), older_save) << slot[i] << " " << failing;
+        EXPECT_EQ(file_bytes(slot[i]), old_files[i]) << slot[i] << " " << failing;
       }
+      for (const auto& entry : std::filesystem::directory_iterator("."))
+        EXPECT_EQ(entry.path().filename().string().find(".vpc-"), std::string::npos) << entry.path();
     }
   }
 }

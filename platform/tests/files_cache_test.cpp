@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/file_group.h"
 #include "platform/filesystem.h"
 #include "platform/pc.h"
 #include "platform/tests/temp_dir_fixture.h"
@@ -38,14 +39,21 @@ TEST_F(FilesCache, AFileRewrittenInPlaceByAnotherProgramIsReadAgain) {
   EXPECT_EQ(read_file_start("walk.grh", 200).size(), 150u);
 }
 
-TEST_F(FilesCache, TheMachinesOwnWritesAndRemovalsShowAtOnce) {
+TEST_F(FilesCache, TheMachinesOwnWritesAndGroupsShowAtOnce) {
   put_file("score.max", "old");
   make_old("score.max");
   EXPECT_EQ(start_of("score.max"), "old");
   write_whole_file("SCORE.MAX", {'n', 'e', 'w'});
   EXPECT_EQ(start_of("score.max"), "new");
-  remove_file("score.max");
-  EXPECT_EQ(testing::error_of([] { start_of("score.max"); }), "File not found");
+  make_old("score.max");
+  EXPECT_EQ(start_of("score.max"), "new");
+  {
+    FileGroup group;
+    write_whole_file("score.max", {'a', 'l', 'l'});
+    EXPECT_EQ(start_of("score.max"), "new");  // staged: not yet in place
+    group.commit();
+  }
+  EXPECT_EQ(start_of("score.max"), "all");
 }
 
 TEST_F(FilesCache, NamesFollowTheDirectoryAsOthersChangeIt) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <variant>
 
@@ -105,6 +106,40 @@ TEST(TextRecordReading, AnEndlessFileIsReadOnlyAsFarAsItsItems) {
   });
   EXPECT_EQ(reader.next_int(), 12);
   EXPECT_EQ(reader.next_int(), 12);
+  EXPECT_LE(pulled, 16384u);
+}
+
+// One read spans at most kMaxReadBytes bytes, blanks and line ends before its item included.
+TEST(TextRecordReading, AReadBeyondItsBoundIsALineBufferOverflow) {
+  constexpr std::size_t kBound = RecordReader::kMaxReadBytes;
+  const std::string longest(kBound, 'x');
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::function<void(RecordReader&)> read;
+  } too_long[] = {
+      {"bare item", longest + "x\r\n", [](RecordReader& r) { r.next_string(); }},
+      {"quoted item", "\"" + longest + "\"\r\n", [](RecordReader& r) { r.next_string(); }},
+      {"number", longest + "1\r\n", [](RecordReader& r) { r.next_int(); }},
+      {"blank lines before an item", std::string(kBound / 2 + 1, '\n') + std::string(kBound / 2, ' ') + "1",
+       [](RecordReader& r) { r.next_int(); }},
+      {"line", longest + "x", [](RecordReader& r) { r.next_line(); }},
+  };
+  for (const auto& c : too_long) {
+    RecordReader reader(c.bytes);
+    EXPECT_EQ(error_of([&] { c.read(reader); }), msg::kLineBufferOverflow) << c.what;
+  }
+  RecordReader longest_item(longest + "\r\n" + longest);
+  EXPECT_EQ(longest_item.next_string(), longest);
+  EXPECT_EQ(longest_item.next_line(), longest);
+
+  std::size_t pulled = 0;
+  RecordReader endless([&](char* buffer, std::size_t size) {
+    std::fill(buffer, buffer + size, '\0');
+    pulled += size;
+    return size;
+  });
+  EXPECT_EQ(error_of([&] { endless.next_string(); }), msg::kLineBufferOverflow);
   EXPECT_LE(pulled, 16384u);
 }
 

@@ -30,7 +30,10 @@ void use_driver(const char* driver, const fs::path& file) {
   ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
 }
 
-// A speaker whose virtual clock keeps just ahead of the wall clock, as the window keeps it.
+// A speaker whose virtual clock is paced by the wall clock, as the window paces it, but at half
+// its speed: the device's thread, which a loaded machine may wake late, then still finds every
+// tone ahead of it and never falls so far behind the clock that the sink skips ahead. (That skip
+// is the window's rule for a slow device, not what these tests measure.)
 struct PacedRun {
   int64_t now = 0;
   WallClock::time_point start = WallClock::now();
@@ -40,7 +43,7 @@ struct PacedRun {
   void advance(int64_t ns) {
     now += ns;
     auto wall = std::chrono::duration_cast<std::chrono::nanoseconds>(WallClock::now() - start).count();
-    if (now > wall) std::this_thread::sleep_for(std::chrono::nanoseconds(now - wall));
+    if (2 * now > wall) std::this_thread::sleep_for(std::chrono::nanoseconds(2 * now - wall));
   }
 };
 

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Cuts real writes short: a program that writes files is killed (SIGKILL, by strace's fault
+# injection) at each file system call of each write's window in turn, and after the next start
+# of the program every file written must be wholly the old one or wholly the new one (old for
+# every cut before the call that decides, new for every cut after it); the three files of a
+# saved-game slot all old or all new, and no temporary file left.
+#   bash scripts/cut_writes.sh GAMES_DIR     (the build's games/ directory)
+# Exit status 0 when every cut keeps its files whole, 1 otherwise, 77 without strace.
+set -euo pipefail
+games=$(realpath "$1")
+command -v strace >/dev/null || { echo "cut_writes: strace is not installed; nothing cut" >&2; exit 77; }
+work=$(mktemp -d "${TMPDIR:-/tmp}/cut_writes_XXXXXX")
+trap 'rm -rf "$work"' EXIT
+export VPC_VIDEO=headless VPC_AUDIO=none VPC_CLOCK="2024-03-01 12:00:00"
+# A sanitizer build's leak check cannot stop a program that strace traces; other tests check leaks.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+
+# Edition 7.2 on board 1: hold an arrow for MS milliseconds, save, and let the save finish.
+save_72() {
+  printf '%s\n' 'until-text "Premi un tasto..."' 'key Space' 'until-text "Schema:"' 'wait 3000' 'key Enter' \
+    'until-text "Energia:" 120000' 'wait 2000' "hold Right $1" 'wait 1000' 'key "s"' 'until-text "Partita salvata!!"' \
+    'wait 2000' 'quit'
+}
+# Edition 3.5: the processor menu, a game left at once by the reset key, a name in the table.
+reset_and_name_35() {
+  printf '%s\n' 'until-text "=conferma"' 'key Enter' 'until-text "Premi un tasto..."' 'key Space' 'wait 3000' \
+    'key "p"' 'until-text "Premi un tasto per iniziare:"' 'key Space' 'wait 3000' 'key "r"' \
+    'until-text "Inserisci il tuo nome"' 'key "ab" Enter' 'until-text "Giochi ancora"' 'quit'
+}
+
+# The old state of each case: its directory, the program, and the script whose run writes.
+prepare_72() {
+  local dir=$work/old72
+  cp -r "$games/bruvio72" "$dir" && rm -f "$dir/ritmo2" "$dir"/salva* "$dir"/parti* "$dir/rese.tmp"
+  printf '0\r\n' >"$dir/proce.tip"
+  save_72 1500 >"$dir/old.script" && save_72 3000 >"$dir/new.script"
+  (cd "$dir" && VPC_SCRIPT=old.script ./bruvio72)  # the older game in slot 1
+  printf '1,1,1\r\n' >"$dir/schemi.tip"             # read as the defaults, written anew by the title
+}
+prepare_35() {
+  local dir=$work/old35
+  cp -r "$games/bruvio35" "$dir"
+  printf '1\r\n' >"$dir/proce.tip" && printf '0,0\r\n' >"$dir/rese.tmp"
+  for _ in 1 2 3 4 5 6 7 8; do printf '"Zed","-100"\r\n'; done >"$dir/score.max"
+  reset_and_name_35 >"$dir/new.script"
+}
+
+# The traced calls: those that name a file or work on a descriptor.
+calls=%file,%desc
+failures=0
+
+# Cuts the run of PROGRAM in a fresh copy of OLD at each call of the write window of FILES (one
+# file, or the files of a group written together) and checks each outcome.
+cut_each_call() {
+  local old=$1 program=$2 label=$3; shift 3
+  local files=("$@") newdir=$work/new trace=$work/trace
+  rm -rf "$newdir" && cp -al "$old" "$newdir"
+  (cd "$newdir" && VPC_SCRIPT=new.script strace -qq -o "$trace" -e trace=$calls "./$program")
+  for f in "${files[@]}"; do
+    cmp -s "$old/$f" "$newdir/$f" && { echo "cut_writes: $label: $f is not changed by the run" >&2; exit 1; }
+  done
+  # The window: from the first call that creates, renames or removes one of the files (or a
+  # temporary file or marker of theirs) to the last call that names one, and the five calls after
+  # it (closing, the directory's flush).
+  local names
+  names=$(printf '%s|' "${files[@]}" | sed 's/\./\\./g; s/|$//')
+  ((${#files[@]} == 1)) || names+='|\.vpc-replace-together'  # the commit's marker of a group
+  local pattern="\"(\\.?($names)(\\.vpc-tmp-[A-Za-z0-9]{6})?)\""
+  local first last
+  first=$(grep -nE "^(openat|open|creat|rename|renameat2?|unlink|unlinkat)\(.*$pattern.*(O_CREAT|\) += )" "$trace" |
+          grep -vE '^[0-9]+:openat\([^,]*, [^,]*, O_RDONLY' | head -1 | cut -d: -f1)
+  last=$(grep -nE "$pattern" "$trace" | tail -1 | cut -d: -f1)
+  [ -n "$first" ] && [ -n "$last" ] || { echo "cut_writes: $label: no write window in the trace" >&2; exit 1; }
+  last=$((last + 5))
+  local points=0 old_kept=0 new_kept=0 lost=0
+  local line number call nth
+  for ((number = first; number <= last; number++)); do
+    line=$(sed -n "${number}p" "$trace")
+    call=${line%%(*}
+    [[ $call =~ ^[a-z_0-9]+$ ]] || continue
+    nth=$(head -n "$number" "$trace" | grep -c "^$call(")
+    rm -rf "$newdir" && cp -al "$old" "$newdir"  # every write replaces its file: the links stay old
+    local status
+    status=$(cd "$newdir" && VPC_SCRIPT=new.script strace -qq -o /dev/null -e trace="$call" \
+               -e inject="$call":signal=SIGKILL:when="$nth" "./$program" >/dev/null 2>&1; echo $?) 2>/dev/null
+    if ((status != 137)); then
+      echo "cut_writes: $label: the run was not killed at $call #$nth (status $status)" >&2
+      exit 1
+    fi
+    (cd "$newdir" && printf 'quit\n' >next.script && VPC_SCRIPT=next.script "./$program")  # the next start
+    points=$((points + 1))
+    local all_old=1 all_new=1 f
+    for f in "${files[@]}"; do
+      if [ -e "$old/$f" ]; then cmp -s "$old/$f" "$newdir/$f" || all_old=0; else [ ! -e "$newdir/$f" ] || all_old=0; fi
+      cmp -s "$work/final/$f" "$newdir/$f" || all_new=0
+    done
+    if ls -A "$newdir" | grep -q '\.vpc-'; then all_old=0 all_new=0; fi
+    # The old files until the one call that decides, the new ones from there on.
+    if ((all_old && new_kept == 0)); then old_kept=$((old_kept + 1))
+    elif ((all_new)); then new_kept=$((new_kept + 1))
+    else
+      lost=$((lost + 1))
+      echo "cut_writes: $label: cut at $call #$nth (${line:0:90}) leaves neither the old nor the new files," \
+           "or the old ones after a cut that left the new" >&2
+    fi
+  done
+  echo "cut_writes: $label: $points cuts, $old_kept left the old files, $new_kept the new ones, $lost neither"
+  failures=$((failures + lost))
+}
+
+# The files as a run that is not cut leaves them.
+final_of() {
+  rm -rf "$work/final" && cp -a "$1" "$work/final"
+  (cd "$work/final" && VPC_SCRIPT=new.script "./$2")
+}
+
+prepare_72
+final_of "$work/old72" bruvio72
+cut_each_call "$work/old72" bruvio72 "7.2 saved game over slot 1" salva1.dt salva1.grh parti1.grh
+cut_each_call "$work/old72" bruvio72 "7.2 schemi.tip" schemi.tip
+prepare_35
+final_of "$work/old35" bruvio35
+for file in proce.tip rese.tmp score.max; do cut_each_call "$work/old35" bruvio35 "3.5 $file" "$file"; done
+((failures == 0))
