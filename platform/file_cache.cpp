@@ -37,11 +37,18 @@ std::optional<Identity> identity_of(const char* path, bool regular) {
   return Identity{st.st_dev, st.st_ino, st.st_size, ns_of(st.st_mtim), ns_of(st.st_ctim)};
 }
 
-bool settled(const Identity& id) {
+int64_t wall_clock_ns() {
   timespec now {};
   ::clock_gettime(CLOCK_REALTIME, &now);
-  return ns_of(now) - id.modified_ns >= kSettledNs;
+  return ns_of(now);
 }
+
+// Measured from the program's start rather than from each look, so that which files are kept
+// does not depend on how fast the host runs the program: a file written during the run, or
+// just before it, is always read from the disk.
+const int64_t program_start_ns = wall_clock_ns();
+
+bool settled(const Identity& id) { return program_start_ns - id.modified_ns >= kSettledNs; }
 
 struct CachedStart {
   Identity identity;

@@ -28,6 +28,11 @@ reset_and_name_35() {
     'until-text "Inserisci il tuo nome"' 'key "ab" Enter' 'until-text "Giochi ancora"' 'quit'
 }
 
+# Files older than a program's start are read through the machine's cache and newer ones from
+# the disk; made older at once, the old state gives every run the same calls, however long the
+# runs before it took.
+age_files() { find "$1" -exec touch -d '1 minute ago' {} +; }
+
 # The old state of each case: its directory, the program, and the script whose run writes.
 prepare_72() {
   local dir=$work/old72
@@ -36,6 +41,7 @@ prepare_72() {
   save_72 1500 >"$dir/old.script" && save_72 3000 >"$dir/new.script"
   (cd "$dir" && VPC_SCRIPT=old.script ./bruvio72)  # the older game in slot 1
   printf '1,1,1\r\n' >"$dir/schemi.tip"             # read as the defaults, written anew by the title
+  age_files "$dir"
 }
 prepare_35() {
   local dir=$work/old35
@@ -43,6 +49,7 @@ prepare_35() {
   printf '1\r\n' >"$dir/proce.tip" && printf '0,0\r\n' >"$dir/rese.tmp"
   for _ in 1 2 3 4 5 6 7 8; do printf '"Zed","-100"\r\n'; done >"$dir/score.max"
   reset_and_name_35 >"$dir/new.script"
+  age_files "$dir"
 }
 
 # The traced calls: those that name a file or work on a descriptor.
