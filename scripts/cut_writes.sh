@@ -4,10 +4,16 @@
 # of the program every file written must be wholly the old one or wholly the new one (old for
 # every cut before the call that decides, new for every cut after it); the three files of a
 # saved-game slot all old or all new, and no temporary file left.
-#   bash scripts/cut_writes.sh GAMES_DIR     (the build's games/ directory)
+#   bash scripts/cut_writes.sh GAMES_DIR [CASE...]   (the build's games/ directory)
+# CASE: slot72 (7.2's saved-game slot), schemi72 (7.2's schemi.tip), proce35, rese35, score35
+# (3.5's small files and its table); all of them by default.
 # Exit status 0 when every cut keeps its files whole, 1 otherwise, 77 without strace.
 set -euo pipefail
 games=$(realpath "$1")
+shift
+cases=("$@")
+((${#cases[@]})) || cases=(slot72 schemi72 proce35 rese35 score35)
+wanted() { [[ " ${cases[*]} " == *" $1 "* ]]; }
 command -v strace >/dev/null || { echo "cut_writes: strace is not installed; nothing cut" >&2; exit 77; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/cut_writes_XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -121,11 +127,17 @@ final_of() {
   (cd "$work/final" && VPC_SCRIPT=new.script "./$2")
 }
 
-prepare_72
-final_of "$work/old72" bruvio72
-cut_each_call "$work/old72" bruvio72 "7.2 saved game over slot 1" salva1.dt salva1.grh parti1.grh
-cut_each_call "$work/old72" bruvio72 "7.2 schemi.tip" schemi.tip
-prepare_35
-final_of "$work/old35" bruvio35
-for file in proce.tip rese.tmp score.max; do cut_each_call "$work/old35" bruvio35 "3.5 $file" "$file"; done
+if wanted slot72 || wanted schemi72; then
+  prepare_72
+  final_of "$work/old72" bruvio72
+  if wanted slot72; then cut_each_call "$work/old72" bruvio72 "7.2 saved game over slot 1" salva1.dt salva1.grh parti1.grh; fi
+  if wanted schemi72; then cut_each_call "$work/old72" bruvio72 "7.2 schemi.tip" schemi.tip; fi
+fi
+if wanted proce35 || wanted rese35 || wanted score35; then
+  prepare_35
+  final_of "$work/old35" bruvio35
+  for file in proce.tip rese.tmp score.max; do
+    if wanted "${file%%.*}35"; then cut_each_call "$work/old35" bruvio35 "3.5 $file" "$file"; fi
+  done
+fi
 ((failures == 0))
