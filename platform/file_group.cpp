@@ -1,6 +1,5 @@
 #include "platform/file_group.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,14 +62,12 @@ Staged staged_of_marker(const std::string& bytes) {
 }
 
 std::string read_marker() {
-  const int fd = ::open(kMarker.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return {};
-  std::string bytes(kMaxMarkerBytes + 1, '\0');
-  const std::ptrdiff_t n = read_some(fd, bytes.data(), bytes.size());
-  ::close(fd);
-  if (n < 0 || static_cast<std::size_t>(n) > kMaxMarkerBytes) return {};
-  bytes.resize(static_cast<std::size_t>(n));
-  return bytes;
+  if (!is_regular_file_itself(kMarker)) return {};  // none, or not one of ours: a link is never followed
+  try {
+    return read_regular_host_file(kMarker, kMaxMarkerBytes);
+  } catch (const std::runtime_error&) {
+    return {};  // unreadable or too large: not a marker a commit wrote
+  }
 }
 
 void rename_or_fail(const fs::path& from, const fs::path& to) {
