@@ -1,5 +1,7 @@
 #include "platform/audio_sink.h"
 
+#include "platform/background_sink.h"
+
 namespace vpc {
 namespace {
 
@@ -20,7 +22,8 @@ std::unique_ptr<AudioSink> make_silent_sink() { return std::make_unique<SilentSi
 std::unique_ptr<AudioSink> make_audio_sink(const std::string& setting, bool headless, AudioStart start) {
   const std::string wav_prefix = "wav:";
   if (setting.rfind(wav_prefix, 0) == 0 && setting.size() > wav_prefix.size()) {
-    return make_wav_sink(setting.substr(wav_prefix.size()), start);
+    // The samples are made and written beside the program: a long game keeps its pace.
+    return make_background_sink(make_wav_sink(setting.substr(wav_prefix.size()), start));
   }
   if (setting == "sdl" && !headless) return make_sdl_audio_sink();
   return make_silent_sink();

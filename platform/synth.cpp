@@ -46,16 +46,17 @@ int64_t samples_of_ns(int64_t ns) {
 }
 
 SpeakerSynth::SpeakerSynth() {
-  dc_r_ = std::exp(-2.0 * std::numbers::pi * kDcCutoffHz / kSampleRate);
+  Filters& f = filters_;
+  f.dc_r = std::exp(-2.0 * std::numbers::pi * kDcCutoffHz / kSampleRate);
   double w0 = 2.0 * std::numbers::pi * kConeCutoffHz / kSampleRate;
   double alpha = std::sin(w0) / (2.0 * kConeQ);
   double cosw = std::cos(w0);
   double a0 = 1.0 + alpha;
-  b0_ = (1.0 - cosw) / 2.0 / a0;
-  b1_ = (1.0 - cosw) / a0;
-  b2_ = b0_;
-  a1_ = -2.0 * cosw / a0;
-  a2_ = (1.0 - alpha) / a0;
+  f.b0 = (1.0 - cosw) / 2.0 / a0;
+  f.b1 = (1.0 - cosw) / a0;
+  f.b2 = f.b0;
+  f.a1 = -2.0 * cosw / a0;
+  f.a2 = (1.0 - alpha) / a0;
 }
 
 void SpeakerSynth::add_tone(int64_t start_sample, int64_t end_sample, double frequency_hz) {
@@ -92,15 +93,15 @@ int64_t SpeakerSynth::scheduled_end() const {
   return 0.0;
 }
 
-[[gnu::always_inline]] inline int16_t SpeakerSynth::filter(double input) {
-  double dc = input - dc_in_ + dc_r_ * dc_out_;
-  dc_in_ = input;
-  dc_out_ = dc;
-  double y = b0_ * dc + b1_ * lp_x1_ + b2_ * lp_x2_ - a1_ * lp_y1_ - a2_ * lp_y2_;
-  lp_x2_ = lp_x1_;
-  lp_x1_ = dc;
-  lp_y2_ = lp_y1_;
-  lp_y1_ = y;
+[[gnu::always_inline]] inline int16_t SpeakerSynth::Filters::step(double input) {
+  double dc = input - dc_in + dc_r * dc_out;
+  dc_in = input;
+  dc_out = dc;
+  double y = b0 * dc + b1 * lp_x1 + b2 * lp_x2 - a1 * lp_y1 - a2 * lp_y2;
+  lp_x2 = lp_x1;
+  lp_x1 = dc;
+  lp_y2 = lp_y1;
+  lp_y1 = y;
   double scaled = std::clamp(y * kAmplitude * 32767.0, -32768.0, 32767.0);
   // Rounded half away from zero, as lround does: the whole part, then the exact remainder.
   auto whole = static_cast<int>(scaled);
@@ -111,30 +112,37 @@ int64_t SpeakerSynth::scheduled_end() const {
 }
 
 void SpeakerSynth::render_silence(std::span<int16_t> out) {
-  // Looked at every kSettleCheck samples: a state that one more sample leaves as it is, bit for
-  // bit, is the filters' tail died away, and every sample from it until the next tone is the same.
-  constexpr std::size_t kSettleCheck = 256;
-  for (std::size_t i = 0; i < out.size(); ++i) {
+  // Looked at every kSettleCheck-th silent sample: a state that one more sample leaves as it is,
+  // bit for bit, is the filters' tail died away, and every sample from it until the next tone is
+  // the same.
+  constexpr uint64_t kSettleCheck = 256;
+  std::size_t i = 0;
+  while (i < out.size()) {
     if (settled_) {
       std::fill(out.begin() + static_cast<std::ptrdiff_t>(i), out.end(), settled_sample_);
       return;
     }
-    if (++silent_samples_ % kSettleCheck != 0) {
-      out[i] = filter(0.0);
-      continue;
-    }
-    const auto state = filter_state();
-    out[i] = filter(0.0);
-    if (filter_state() == state) {
+    const auto before_check = static_cast<std::size_t>(kSettleCheck - 1 - silent_samples_ % kSettleCheck);
+    const std::size_t plain = std::min(before_check, out.size() - i);
+    Filters f = filters_;
+    for (const std::size_t end = i + plain; i < end; ++i) out[i] = f.step(0.0);
+    filters_ = f;
+    silent_samples_ += plain;
+    if (i == out.size()) return;
+    ++silent_samples_;
+    const auto state = filters_.state();
+    out[i] = filters_.step(0.0);
+    if (filters_.state() == state) {
       settled_ = true;
       settled_sample_ = out[i];
     }
+    ++i;
   }
 }
 
-std::array<uint64_t, 6> SpeakerSynth::filter_state() const {
-  return {std::bit_cast<uint64_t>(dc_in_), std::bit_cast<uint64_t>(dc_out_), std::bit_cast<uint64_t>(lp_x1_),
-          std::bit_cast<uint64_t>(lp_x2_), std::bit_cast<uint64_t>(lp_y1_), std::bit_cast<uint64_t>(lp_y2_)};
+std::array<uint64_t, 6> SpeakerSynth::Filters::state() const {
+  return {std::bit_cast<uint64_t>(dc_in), std::bit_cast<uint64_t>(dc_out), std::bit_cast<uint64_t>(lp_x1),
+          std::bit_cast<uint64_t>(lp_x2), std::bit_cast<uint64_t>(lp_y1), std::bit_cast<uint64_t>(lp_y2)};
 }
 
 void SpeakerSynth::render(std::span<int16_t> out) {
@@ -150,8 +158,10 @@ void SpeakerSynth::render(std::span<int16_t> out) {
       const double dt = tone.frequency / kSampleRate;
       settled_ = false;
       silent_samples_ = 0;
+      Filters f = filters_;
       for (std::size_t i = 0; i < stretch.size(); ++i)
-        stretch[i] = filter(oscillator(tone, dt, position_ + static_cast<int64_t>(i)));
+        stretch[i] = f.step(oscillator(tone, dt, position_ + static_cast<int64_t>(i)));
+      filters_ = f;
     } else {
       render_silence(stretch);
     }

@@ -52,16 +52,21 @@ class SpeakerSynth {
   };
   // `dt`: the tone's frequency over the sample rate.
   double oscillator(const Tone& tone, double dt, int64_t sample) const;
-  int16_t filter(double input);
+  // The DC blocker, then the two-pole low-pass of the cone: their state and coefficients, copied
+  // into a local for a stretch of samples so that they stay in registers.
+  struct Filters {
+    double dc_in = 0, dc_out = 0;
+    double lp_x1 = 0, lp_x2 = 0, lp_y1 = 0, lp_y2 = 0;
+    double dc_r = 0, b0 = 0, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
+    // The next output sample for `input`.
+    int16_t step(double input);
+    std::array<uint64_t, 6> state() const;
+  };
   void render_silence(std::span<int16_t> out);
-  std::array<uint64_t, 6> filter_state() const;
 
   std::deque<Tone> tones_;
   int64_t position_ = 0;
-  // Filter state: DC blocker, then two-pole low-pass (the cone).
-  double dc_in_ = 0, dc_out_ = 0;
-  double lp_x1_ = 0, lp_x2_ = 0, lp_y1_ = 0, lp_y2_ = 0;
-  double dc_r_, b0_, b1_, b2_, a1_, a2_;
+  Filters filters_;
   // Silence has brought the filters to a state it no longer changes, giving this sample.
   bool settled_ = false;
   int16_t settled_sample_ = 0;

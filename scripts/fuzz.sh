@@ -4,6 +4,7 @@
 #   bash scripts/fuzz.sh                 # every target for 10 minutes, at most 4 at a time
 #   bash scripts/fuzz.sh -runs=5000      # every target for a bounded number of runs (as the tests do)
 #   FUZZ_JOBS=2 bash scripts/fuzz.sh fuzz_board -max_total_time=3600
+#   bash scripts/fuzz.sh --fresh -runs=3000   # from the seeds and regressions alone, as the tests do
 # The arguments after the target names go to libFuzzer. A crash input is left in
 # build/fuzz/findings/ (and printed): add it to fuzz/regressions/TARGET/ so that every later
 # run replays it.
@@ -12,6 +13,8 @@ cd "$(dirname "$0")/.."
 root=$PWD
 targets=(fuzz_record_reader fuzz_picture fuzz_board fuzz_block_pictures fuzz_raster_font fuzz_script fuzz_settings
          fuzz_saved_game fuzz_score_tables fuzz_small_files fuzz_number_text)
+fresh=0
+if [[ ${1:-} == --fresh ]]; then fresh=1; shift; fi
 chosen=()
 while (($#)) && [[ $1 != -* ]]; do chosen+=("$1"); shift; done
 ((${#chosen[@]})) || chosen=("${targets[@]}")
@@ -74,6 +77,9 @@ mkdir -p "$build/findings" "$build/logs"
 status=0
 run_one() {
   local target=$1 corpus=$build/corpus/$1
+  # A fresh corpus makes a short run the same from one run to the next: a kept one grows with
+  # every campaign, and replaying it would take the short run's time.
+  if ((fresh)); then corpus=$build/fresh/$1 && rm -rf "$corpus"; fi
   mkdir -p "$corpus"
   seeds "$target"
   local start=$SECONDS

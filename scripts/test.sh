@@ -15,4 +15,4 @@ cmake --build build/sanitize -j"$jobs"
 (cd build/sanitize && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/../../scripts/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs")
 
 # The readers' fuzz targets, a few thousand runs each, where clang is installed.
-bash scripts/fuzz.sh -runs=3000
+bash scripts/fuzz.sh --fresh -runs=3000

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/background_sink.h"
 #include "platform/speaker.h"
 #include "platform/synth.h"
 
@@ -52,12 +53,17 @@ Wav read_wav(const fs::path& p) {
 }
 
 // A program's run on a clock the test owns, its sound written to a WAV file.
+// `background`: the sink on a thread of its own, as the programs have it.
 struct ProgramRun {
   int64_t now;
   Speaker speaker;
-  ProgramRun(const fs::path& file, AudioStart start, int64_t start_ns = 0)
+  ProgramRun(const fs::path& file, AudioStart start, int64_t start_ns = 0, bool background = false)
       : now(start_ns),
-        speaker([this] { return now; }, [this](int64_t ns) { now += ns; }, make_wav_sink(file.string(), start)) {}
+        speaker([this] { return now; }, [this](int64_t ns) { now += ns; }, sink(file, start, background)) {}
+  static std::unique_ptr<AudioSink> sink(const fs::path& file, AudioStart start, bool background) {
+    auto wav = make_wav_sink(file.string(), start);
+    return background ? make_background_sink(std::move(wav)) : std::move(wav);
+  }
   void work_until(int64_t ns) { now = ns; }
 };
 
@@ -175,8 +181,29 @@ TEST(SoundWav, LongSilencesAreWholeInTheFile) {
   fs::remove(file);
 }
 
+// A parent that runs a child from 1 s to 2 s, then goes on; the child writes the same file.
+void run_parent_and_child(const fs::path& file, bool background) {
+  ProgramRun parent(file, AudioStart::Fresh, 0, background);
+  parent.speaker.sound(440, 9.1);
+  parent.work_until(1'000 * kMs);
+  parent.speaker.suspend();
+  {
+    ProgramRun child(file, AudioStart::Continue, 1'000 * kMs, background);
+    child.speaker.sound(880, 9.1);
+    child.work_until(2'000 * kMs);
+    child.speaker.close();
+  }
+  parent.work_until(2'000 * kMs);
+  parent.speaker.resume();
+  parent.speaker.sound(660, 9.1);
+  parent.work_until(3'000 * kMs);
+  parent.speaker.close();
+}
+
+// Both ways, the file is the one a single run writes: a suspended sink has written all it was
+// given before the child opens the file, also when it works on a thread of its own.
 TEST(SoundWav, AProgramStartedByAnotherContinuesTheFile) {
-  fs::path whole = temp_wav("whole"), parts = temp_wav("parts");
+  fs::path whole = temp_wav("whole");
   {  // everything in one run
     ProgramRun run(whole, AudioStart::Fresh);
     run.speaker.sound(440, 9.1);
@@ -187,29 +214,17 @@ TEST(SoundWav, AProgramStartedByAnotherContinuesTheFile) {
     run.work_until(3'000 * kMs);
     run.speaker.close();
   }
-  {  // a parent that runs a child from 1 s to 2 s, then goes on
-    ProgramRun parent(parts, AudioStart::Fresh);
-    parent.speaker.sound(440, 9.1);
-    parent.work_until(1'000 * kMs);
-    parent.speaker.suspend();
-    {
-      ProgramRun child(parts, AudioStart::Continue, 1'000 * kMs);
-      child.speaker.sound(880, 9.1);
-      child.work_until(2'000 * kMs);
-      child.speaker.close();
-    }
-    parent.work_until(2'000 * kMs);
-    parent.speaker.resume();
-    parent.speaker.sound(660, 9.1);
-    parent.work_until(3'000 * kMs);
-    parent.speaker.close();
+  for (bool background : {false, true}) {
+    SCOPED_TRACE(background ? "on its own thread" : "in the program's thread");
+    fs::path parts = temp_wav("parts");
+    run_parent_and_child(parts, background);
+    Wav w = read_wav(parts);
+    EXPECT_EQ(w.samples.size(), 144000u);
+    EXPECT_EQ(w.data_size, 288000u);
+    EXPECT_EQ(bytes_of(parts), bytes_of(whole));
+    fs::remove(parts);
   }
-  Wav w = read_wav(parts);
-  EXPECT_EQ(w.samples.size(), 144000u);
-  EXPECT_EQ(w.data_size, 288000u);
-  EXPECT_EQ(bytes_of(parts), bytes_of(whole));
   fs::remove(whole);
-  fs::remove(parts);
 }
 
 TEST(SoundWav, ContinuingAMissingOrForeignFileStartsANewOne) {
