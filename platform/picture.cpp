@@ -30,6 +30,14 @@ std::size_t plane_row_start(BlockFormat format, int width, int y, int plane) {
               static_cast<std::size_t>(plane)) * r;
 }
 
+// The data of a memory-image file, as long as its header says.
+std::span<const uint8_t> data_in(std::span<const uint8_t> file) {
+  if (file.size() < kHeaderBytes || file[0] != kMark) fail(msg::kBadFileMode);
+  const std::size_t length = get_u16(file, 5);
+  if (file.size() < kHeaderBytes + length) fail(msg::kBadFileMode);
+  return file.subspan(kHeaderBytes, length);
+}
+
 }  // namespace
 
 std::vector<uint16_t> encode_block(int width, int height, int bits_per_pixel, const uint8_t* colours) {
@@ -136,21 +144,18 @@ std::vector<uint8_t> memory_image_file(std::span<const uint8_t> data, uint16_t s
 }
 
 std::vector<uint8_t> memory_image_data(std::span<const uint8_t> file) {
-  if (file.size() < kHeaderBytes || file[0] != kMark) fail(msg::kBadFileMode);
-  const std::size_t length = get_u16(file, 5);
-  if (file.size() < kHeaderBytes + length) fail(msg::kBadFileMode);
-  const auto data = file.subspan(kHeaderBytes, length);
+  const auto data = data_in(file);
   return {data.begin(), data.end()};
 }
 
 void load_memory_image(std::span<const uint8_t> file, std::span<uint16_t> buffer) {
-  const std::vector<uint8_t> data = memory_image_data(file);
-  const std::size_t n = std::min(data.size(), buffer.size() * 2);
-  for (std::size_t i = 0; i < n; ++i) {
-    uint16_t& w = buffer[i / 2];
-    w = i % 2 == 0 ? static_cast<uint16_t>((w & 0xFF00) | data[i])
-                   : static_cast<uint16_t>((w & 0x00FF) | (data[i] << 8));
-  }
+  const auto all = data_in(file);
+  const auto data = all.first(std::min(all.size(), buffer.size() * 2));
+  // Whole words low byte first; an odd last byte takes the low half of its word alone.
+  const std::size_t whole = data.size() / 2;
+  for (std::size_t i = 0; i < whole; ++i)
+    buffer[i] = static_cast<uint16_t>(data[2 * i] | data[2 * i + 1] << 8);
+  if (data.size() % 2 != 0) buffer[whole] = static_cast<uint16_t>((buffer[whole] & 0xFF00) | data.back());
 }
 
 }  // namespace vpc

@@ -115,9 +115,9 @@ TEST(MemoryImageFile, LoadCutsToBufferAndKeepsTheRest) {
   std::vector<uint16_t> small(2, 0xEEEE);
   load_memory_image(file, small);
   EXPECT_EQ(small, (std::vector<uint16_t>{0x2211, 0x4433}));
-  std::vector<uint16_t> big(4, 0);
+  std::vector<uint16_t> big(4, 0xEEEE);
   load_memory_image(file, big);
-  EXPECT_EQ(big, (std::vector<uint16_t>{0x2211, 0x4433, 0x0055, 0}));
+  EXPECT_EQ(big, (std::vector<uint16_t>{0x2211, 0x4433, 0xEE55, 0xEEEE}));
 }
 
 }  // namespace
