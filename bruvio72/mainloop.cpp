@@ -1,4 +1,5 @@
 // Start-up, the main loop over games, and the small files that carry state between games.
+#include "bruvio72/front/rules.h"
 #include "bruvio72/procedures.h"
 #include "platform/pc.h"
 #include "shared/small_files.h"
@@ -25,10 +26,10 @@ void BRUVIO72() {
     PRESENTA(M.BRUVIO_s, M.GE_i);
     if (M.SALVATA_i == 0) LETTURA(M.BASE_s, M.VAR_s);
     GIOCO(M.VAR_s, M.AXX_i, M.AYY_i, M.SCORE_i, M.PUNTI_i, M.GE_i);
-    if (M.SCORE_i < M.PUNTI_i && M.RESE_i == 0) {
-      SELEZ(M.PUNTI_i, M.NOME_s, M.SCORE_s, M.SOU_i);
-    } else if (M.RESE_i == 0) {
-      RIGIOCA(M.SOU_i, M.GI_s);
+    switch (end_of_game_choice(M.SCORE_i, M.PUNTI_i, M.RESE_i)) {
+      case EndOfGame::Table: SELEZ(M.PUNTI_i, M.NOME_s, M.SCORE_s, M.SOU_i); break;
+      case EndOfGame::Question: RIGIOCA(M.SOU_i, M.GI_s); break;
+      case EndOfGame::Neither: break;
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bruvio72/hero_place.h"
 #include "shared/board_cells.h"
 
 namespace bruvio72 {
@@ -64,9 +65,8 @@ struct Module72 {
   // ---- one-way streets, bombs, teleports ----
   int16_t SBLOCCA_i = 0;  // 1: this pass skips the no-entry check (a reverse key)
   std::string COR_s;      // last key refused by a no-entry sign, or the last reverse key
-  // Where the hero stood when his teleport trip out began: origin row and column, cell
-  // column and row, pixel x and y.
-  int16_t CHH_i = 0, CIN_i = 0, CJJ_i = 0, CKK_i = 0, CJ_i = 0, CK_i = 0;
+  // Where the hero stood when his teleport trip out began (CHH, CIN, CJJ, CKK, CJ, CK).
+  HeroPlace return_place{};
 };
 
 extern Module72 M;

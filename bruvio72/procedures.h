@@ -10,6 +10,8 @@
 
 namespace bruvio72 {
 
+struct SavedGame;
+
 // ---- start-up, main loop, small files ----
 void BRUVIO72();  // the main program: start, then games for ever
 void PROCETIP(int16_t& PROC_i);
@@ -99,9 +101,7 @@ void SENSIABILI(const std::string& FRASE_s);
 void SCOPPIO(int16_t& POSIXB_i, int16_t& POSIYB_i, int16_t& CMOS_i, int16_t& RMOS_i,
              int16_t& MORMOST_i, int16_t& VC_i, int16_t& SOU_i);
 void CORDIOLD();
-void TELEANDATA(int16_t VHH_i, int16_t VIN_i, int16_t VJJ_i, int16_t VKK_i, int16_t VJ_i,
-                int16_t VK_i, int16_t& IN_i, int16_t& HH_i, int16_t& JJ_i, int16_t& KK_i,
-                int16_t& J_i, int16_t& K_i, int16_t& PUNTI_i);
+void TELEANDATA(const HeroPlace& V_place, int16_t& PUNTI_i);  // the destination, points
 void TELERITORNO();
 void SUOTELE();
 
@@ -111,20 +111,8 @@ int16_t DOMINSER_i(int16_t RIGA_i, int16_t COLONNA_i, int16_t COLORE_i, int16_t 
                    const std::string& CAR2_s, std::string& RISPCAR_s);
 void SAVEGRAF(int16_t XB1_i, int16_t YB1_i, int16_t XB2_i, int16_t YB2_i, int16_t DIMEN_i,
               const std::string& FILE2_s);
-void SALVA(int16_t& PUNTI_i, int16_t& IMM_i, int16_t& ALCO_i, int16_t& FAME_i, int16_t& MANG_i,
-           int16_t& STIT_i, int16_t& HH_i, int16_t& IN_i, int16_t& CHH_i, int16_t& CIN_i,
-           int16_t& CJJ_i, int16_t& CKK_i, int16_t& CJ_i, int16_t& CK_i, int16_t& AMMA_i,
-           int16_t& MALE_i, int16_t& INVISI_i, int16_t& JJ_i, int16_t& KK_i, int16_t& J_i,
-           int16_t& K_i, int16_t& OGGET_i, int16_t& COLESTE_i, int16_t& TELETR_i,
-           int16_t& RITORNO_i, int16_t& CMOS_i, int16_t& RMOS_i, int16_t& VC_i, int16_t& ASTRIN_i,
-           int16_t& MAM_i, int16_t& AM_i, int16_t& BOMBA_i);
-void LEGGI(int16_t& PUNTI_i, int16_t& IMM_i, int16_t& ALCO_i, int16_t& FAME_i, int16_t& MANG_i,
-           int16_t& STIT_i, int16_t& HH_i, int16_t& IN_i, int16_t& CHH_i, int16_t& CIN_i,
-           int16_t& CJJ_i, int16_t& CKK_i, int16_t& CJ_i, int16_t& CK_i, int16_t& AMMA_i,
-           int16_t& MALE_i, int16_t& INVISI_i, int16_t& JJ_i, int16_t& KK_i, int16_t& J_i,
-           int16_t& K_i, int16_t& OGGET_i, int16_t& COLESTE_i, int16_t& TELETR_i,
-           int16_t& RITORNO_i, int16_t& CMOS_i, int16_t& RMOS_i, int16_t& VC_i, int16_t& ASTRIN_i,
-           int16_t& MAM_i, int16_t& AM_i, int16_t& BOMBA_i);
+void SALVA(const SavedGame& saved);
+void LEGGI(SavedGame& saved);
 
 // ---- high-score table and play-again prompt ----
 void SELEZ(int16_t& PUNTI_i, ScoreColumn& NOME_s, ScoreColumn& SCORE_s, int16_t& SOU_i);

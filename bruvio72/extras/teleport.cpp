@@ -13,13 +13,26 @@ namespace {
 
 // The destinations of boards 4 to 8.
 constexpr TeleportDestination kDestinations[] = {
-    {4, 0, 84, 87, 9, 96, 128},  {5, 11, 140, 142, 15, 56, 48}, {6, 0, 91, 94, 10, 98, 144},
-    {7, 11, 77, 80, 20, 96, 128}, {8, 0, 70, 73, 4, 96, 48},
+    {4, {0, 84, 87, 9, 96, 128}},   {5, {11, 140, 142, 15, 56, 48}},
+    {6, {0, 91, 94, 10, 98, 144}},  {7, {11, 77, 80, 20, 96, 128}},
+    {8, {0, 70, 73, 4, 96, 48}},
 };
 
 void redraw_window(Gioco& g) {
   VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i,
              g.VVV_s, g.IMM_i, g.DOPPIO_i);
+}
+
+// The message of a trip: the words, the cell the hero lands on, and what his points are worth
+// there.
+void tell_trip(int column, const char* words, const HeroPlace& at, int16_t colour,
+               const char* worth) {
+  print_at(24, column, words);
+  vpc::print_number(at.JJ_i);
+  vpc::print("-");
+  vpc::print_number(at.KK_i);
+  vpc::color(colour);
+  vpc::print(worth);
 }
 
 }  // namespace
@@ -44,8 +57,7 @@ Flow teleport_trip(Gioco& g) {
   }
   if (g.TELETR_i == 0) {
     CORDIOLD();
-    TELEANDATA(to->HH_i, to->IN_i, to->JJ_i, to->KK_i, to->J_i, to->K_i, M.IN_i, M.HH_i, M.JJ_i,
-               M.KK_i, M.J_i, M.K_i, g.PUNTI_i);
+    TELEANDATA(to->place, g.PUNTI_i);
     g.TELETR_i = 1;
     SUOTELE();
     redraw_window(g);
@@ -61,47 +73,19 @@ void teleport_refused(Gioco& g) {
   if (M.SOU_i == 0) vpc::sound(80, 3);
 }
 
-void CORDIOLD() {
-  M.CHH_i = M.HH_i;
-  M.CIN_i = M.IN_i;
-  M.CJJ_i = M.JJ_i;
-  M.CKK_i = M.KK_i;
-  M.CJ_i = M.J_i;
-  M.CK_i = M.K_i;
-}
+void CORDIOLD() { M.return_place = hero_place(); }
 
-void TELEANDATA(int16_t VHH_i, int16_t VIN_i, int16_t VJJ_i, int16_t VKK_i, int16_t VJ_i,
-                int16_t VK_i, int16_t& IN_i, int16_t& HH_i, int16_t& JJ_i, int16_t& KK_i,
-                int16_t& J_i, int16_t& K_i, int16_t& PUNTI_i) {
+void TELEANDATA(const HeroPlace& V_place, int16_t& PUNTI_i) {
   M.CONTOG_i = static_cast<int16_t>(M.CONTOG_i - 1);
-  set_cell(M.VAR_s, VJJ_i, VKK_i, " ");
-  IN_i = VIN_i;
-  HH_i = VHH_i;
-  JJ_i = VJJ_i;
-  KK_i = VKK_i;
-  J_i = VJ_i;
-  K_i = VK_i;
-  print_at(24, 7 + points_length(PUNTI_i), "   Teletrasporto alle coordinate:");
-  vpc::print_number(VJJ_i);
-  vpc::print("-");
-  vpc::print_number(VKK_i);
-  vpc::color(15);
-  vpc::print("(Punti x 2)");
+  set_cell(M.VAR_s, V_place.JJ_i, V_place.KK_i, " ");
+  restore_hero_place(V_place);
+  tell_trip(7 + points_length(PUNTI_i), "   Teletrasporto alle coordinate:", V_place, 15,
+            "(Punti x 2)");
 }
 
 void TELERITORNO() {
-  M.HH_i = M.CHH_i;
-  M.IN_i = M.CIN_i;
-  M.JJ_i = M.CJJ_i;
-  M.KK_i = M.CKK_i;
-  M.J_i = M.CJ_i;
-  M.K_i = M.CK_i;
-  print_at(24, 11, " Teletrasporto (ritorno) alle coordinate:");
-  vpc::print_number(M.JJ_i);
-  vpc::print("-");
-  vpc::print_number(M.KK_i);
-  vpc::color(10);
-  vpc::print("(Punti x 1)");
+  restore_hero_place(M.return_place);
+  tell_trip(11, " Teletrasporto (ritorno) alle coordinate:", M.return_place, 10, "(Punti x 1)");
   SUOTELE();
 }
 

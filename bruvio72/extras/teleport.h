@@ -3,16 +3,18 @@
 
 #include <cstdint>
 
+#include "bruvio72/hero_place.h"
+
 namespace bruvio72 {
 
 struct Gioco;
 enum class Flow;
 
-// Where a trip out lands: window origin row and column, the hero's cell column and row (cleared
-// and named by the trip), and his pixel position on that cell.
+// Where a trip out lands on a board: the window origin, the hero's cell (cleared and named by
+// the trip), and his pixel position on that cell.
 struct TeleportDestination {
   int16_t board;
-  int16_t HH_i, IN_i, JJ_i, KK_i, J_i, K_i;
+  HeroPlace place;
 };
 
 // The destination of board SCHEMI_i, or nullptr on the boards without one (1 to 3).

@@ -78,10 +78,7 @@ void save_game(Gioco& g) {
   // game whole, or the new one.
   vpc::FileGroup slot;
   SAVEGRAF(15, M.K_i, 300, static_cast<int16_t>(M.K_i + 15), 6000, slot_thumbnail_file(M.LIVE_s));
-  SALVA(g.PUNTI_i, g.IMM_i, g.ALCO_i, g.FAME_i, g.MANG_i, g.STIT_i, M.HH_i, M.IN_i, M.CHH_i,
-        M.CIN_i, M.CJJ_i, M.CKK_i, M.CJ_i, M.CK_i, g.AMMA_i, g.MALE_i, g.INVISI_i, M.JJ_i,
-        M.KK_i, M.J_i, M.K_i, g.OGGET_i, g.COLESTE_i, g.TELETR_i, g.RITORNO_i, g.CMOS_i,
-        g.RMOS_i, g.VC_i, g.ASTRIN_i, g.MAM_i, g.AM_i, g.BOMBA_i);
+  SALVA(saved_game_of(g));
   slot.commit();
   g.X_s.clear();
 }

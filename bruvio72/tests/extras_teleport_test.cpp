@@ -86,12 +86,7 @@ TEST_F(Teleport, TripOutToEachBoardsDestination) {
     const std::string words = c.words;
     EXPECT_EQ(text_at(24, 11, static_cast<int>(words.size())), words) << label;
     // Where he left from.
-    EXPECT_EQ(M.CJJ_i, 3) << label;
-    EXPECT_EQ(M.CKK_i, 2) << label;
-    EXPECT_EQ(M.CJ_i, 96) << label;
-    EXPECT_EQ(M.CK_i, 16) << label;
-    EXPECT_EQ(M.CHH_i, 0) << label;
-    EXPECT_EQ(M.CIN_i, 0) << label;
+    EXPECT_EQ(trip_start(), (HeroPlace{0, 0, 3, 2, 96, 16})) << label;
     EXPECT_EQ(vpc::point(2 * c.JJ + 301, c.KK + 20), 14) << label;  // his dot on the map
   }
   EXPECT_EQ(teleport_destination(3), nullptr);

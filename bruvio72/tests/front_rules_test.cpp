@@ -219,6 +219,7 @@ TEST(EndOfGame, TableQuestionOrNeither) {
       {100, 101, 0, EndOfGame::Table},    {100, 100, 0, EndOfGame::Question},
       {100, 20, 0, EndOfGame::Question},  {-50, -40, 0, EndOfGame::Table},  // signed comparison
       {100, 900, 1, EndOfGame::Neither},  {100, 0, 1, EndOfGame::Neither},
+      {100, 900, 2, EndOfGame::Neither},  // a replay file may hold any number: only 0 asks
   };
   for (const auto& c : cases)
     EXPECT_EQ(end_of_game_choice(c.SCORE_i, c.PUNTI_i, c.RESE_i), c.expected)

@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "bruvio72/module.h"
@@ -49,16 +48,8 @@ inline void set_hero_cell(int16_t JJ, int16_t KK) {
 }
 
 // Where the hero stood when his teleport trip out began.
-struct TripStart {
-  int16_t HH, IN;  // window origin
-  int16_t JJ, KK;  // his cell
-  int16_t J, K;    // pixel position
-};
-inline TripStart trip_start() { return {M.CHH_i, M.CIN_i, M.CJJ_i, M.CKK_i, M.CJ_i, M.CK_i}; }
-inline void set_trip_start(const TripStart& start) {
-  std::tie(M.CHH_i, M.CIN_i, M.CJJ_i, M.CKK_i, M.CJ_i, M.CK_i) =
-      std::tie(start.HH, start.IN, start.JJ, start.KK, start.J, start.K);
-}
+inline HeroPlace trip_start() { return M.return_place; }
+inline void set_trip_start(const HeroPlace& start) { M.return_place = start; }
 
 // ---- the switches of a game ----
 inline int16_t board_number() { return M.SCHEMI_i; }

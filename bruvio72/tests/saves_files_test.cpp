@@ -61,14 +61,14 @@ class SavedGames : public testing::SavesTest {
 
   void expect_held(const Values& v) {
     Gioco& g = game();
-    const TripStart trip = trip_start();
+    const HeroPlace trip = trip_start();
     const int16_t got[] = {g.PUNTI_i, g.IMM_i, g.ALCO_i, g.FAME_i, g.MANG_i, g.STIT_i, hero().HH,
-                           hero().IN, trip.HH, trip.IN, trip.JJ, trip.KK, trip.J, trip.K, g.AMMA_i,
-                           g.MALE_i, board_number(), hero().JJ, hero().KK, hero().J, hero().K, g.OGGET_i,
-                           g.COLESTE_i, g.TELETR_i, g.RITORNO_i, g.CMOS_i, g.RMOS_i, g.VC_i,
-                           g.INVISI_i, g.ASTRIN_i, one_way_rule(), lifted_redraws(), g.AM_i, g.MAM_i,
-                           items_hidden(), diarrhoea(), g.BOMBA_i, static_cast<int16_t>(sound_is_off()),
-                           items_on_board()};
+                           hero().IN, trip.HH_i, trip.IN_i, trip.JJ_i, trip.KK_i, trip.J_i,
+                           trip.K_i, g.AMMA_i, g.MALE_i, board_number(), hero().JJ, hero().KK,
+                           hero().J, hero().K, g.OGGET_i, g.COLESTE_i, g.TELETR_i, g.RITORNO_i,
+                           g.CMOS_i, g.RMOS_i, g.VC_i, g.INVISI_i, g.ASTRIN_i, one_way_rule(),
+                           lifted_redraws(), g.AM_i, g.MAM_i, items_hidden(), diarrhoea(),
+                           g.BOMBA_i, static_cast<int16_t>(sound_is_off()), items_on_board()};
     const int16_t want[] = {v.PUNTI, v.IMM, v.ALCO, v.FAME, v.MANG, v.STIT, v.HH, v.IN, v.CHH,
                             v.CIN, v.CJJ, v.CKK, v.CJ, v.CK, v.AMMA, v.MALE, v.SCHEMI, v.JJ,
                             v.KK, v.J, v.K, v.OGGET, v.COLESTE, v.TELETR, v.RITORNO, v.CMOS,
