@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "bruvio/gioco.h"
 #include "platform/pc.h"
+#include "shared/board_cells.h"
 
 namespace bruvio {
 
@@ -97,12 +99,10 @@ void immunity_clock(Gioco& g) {
   }
 }
 
-void place_on_floor(Gioco& g, bool new_kind) {
-  do {
-    g.RMOS_i = random_whole(1, 196);
-    g.CMOS_i = random_whole(1, 32);
-    if (new_kind) g.VC_i = random_whole(1, 2);
-  } while (cell(g.VAR_s, g.RMOS_i, g.CMOS_i) != ' ');
+// Anywhere on the board, as the relocation and the kill place the creature; the set-up's
+// placement keeps to the first 146 columns.
+void place_creature_anywhere(Gioco& g, bool new_kind) {
+  shared::random_floor_cell(g.VAR_s, kBoardColumns, g.RMOS_i, g.CMOS_i, new_kind ? &g.VC_i : nullptr);
 }
 
 void relocation(Gioco& g, bool pasted) {
@@ -110,7 +110,7 @@ void relocation(Gioco& g, bool pasted) {
   if (g.SU_i <= 20000 - g.MAX_i) return;
   g.SU_i = 1;
   if (pasted) paste(g.SPAZ_i, g.JN_i, g.KN_i);
-  place_on_floor(g, true);
+  place_creature_anywhere(g, true);
   if (g.SCH_i == 1) {
     vpc::color(14);
     vpc::locate(19, 61);
@@ -118,7 +118,7 @@ void relocation(Gioco& g, bool pasted) {
   }
 }
 
-void die_by_contact(Gioco& g) {
+Flow contact_death(Gioco& g) {
   paste(g.SPAZ_i, g.JN_i, g.KN_i);
   for (g.A_i = 1; g.A_i <= 4; ++g.A_i) {
     if (g.A_i % 2 == 1) {
@@ -133,44 +133,36 @@ void die_by_contact(Gioco& g) {
     tune(g, "O0L20ag", "P10");
   }
   if (g.SCH_i == 1) print_at(9, 53, std::string(15, ' '));
+  return Flow::Death;
 }
 
 void kill_creature(Gioco& g) {
   g.NN_i = 0;
   if (g.J_i > 0) paste(g.SPAZ_i, g.J_i, g.K_i);
   if (g.J_i > 40 && g.J_i < 220) paste(g.BBO2_i, g.J_i, g.K_i);
-  if (g.VC_i == 1) {
-    add_capped(g.PUNTI_i, 100);
-    for (g.L_i = 1; g.L_i <= 10; ++g.L_i) {
-      paste(g.MOMOR_i, g.JN_i, g.KN_i);
-      tune(g, "O1l30g", "P30");
-      vpc::play("P50");
-      paste(g.MOMO2_i, g.JN_i, g.KN_i);
-      tune(g, "O0a", "P30");
-      vpc::play("P50");
-    }
-    set_cell(g.VAR_s, g.RMOS_i, g.CMOS_i, '8');
-    tune(g, "L10O1dL5eL10fL5ed", "");
-  } else {
-    add_capped(g.PUNTI_i, 150);
-    for (g.L_i = 1; g.L_i <= 10; ++g.L_i) {
-      paste(g.VMOR_i, g.JN_i, g.KN_i);
-      tune(g, "O1L30a", "P30");
-      vpc::play("P40");
-      paste(g.VMOR2_i, g.JN_i, g.KN_i);
-      tune(g, "O0c", "P30");
-      vpc::play("P40");
-    }
-    set_cell(g.VAR_s, g.RMOS_i, g.CMOS_i, '9');
-    tune(g, "L5dL2aL5dL2fL5cL10d", "");
+  const bool monster = g.VC_i == 1;
+  add_capped(g.PUNTI_i, monster ? 100 : 150);
+  // Each picture, its tune, then a rest: the monster's rests are longer.
+  const auto picture_and_tune = [&](const Picture& picture, std::string_view with_sound) {
+    paste(picture, g.JN_i, g.KN_i);
+    tune(g, with_sound, "P30");
+    vpc::play(monster ? "P50" : "P40");
+  };
+  for (g.L_i = 1; g.L_i <= 10; ++g.L_i) {
+    picture_and_tune(monster ? g.MOMOR_i : g.VMOR_i, monster ? "O1l30g" : "O1L30a");
+    picture_and_tune(monster ? g.MOMO2_i : g.VMOR2_i, monster ? "O0a" : "O0c");
   }
+  set_cell(g.VAR_s, g.RMOS_i, g.CMOS_i, monster ? '8' : '9');
+  tune(g, monster ? "L10O1dL5eL10fL5ed" : "L5dL2aL5dL2fL5cL10d", "");
   paste(g.BBO2_i, g.JN_i, g.KN_i);
-  place_on_floor(g, false);
+  place_creature_anywhere(g, false);
   g.SU_i = 1;
   g.MAM_i = static_cast<int16_t>(std::min(g.MAM_i + 2500, 32200));
 }
 
 }  // namespace
+
+void place_creature(Gioco& g) { shared::random_floor_cell(g.VAR_s, 146, g.RMOS_i, g.CMOS_i, &g.VC_i); }
 
 Flow step_creature(Gioco& g) {
   random_walk(g);
@@ -184,8 +176,7 @@ Flow step_creature(Gioco& g) {
       if (g.FAME_i <= 1000) {
         tune(g, "O0abc", "");
       } else {
-        die_by_contact(g);
-        return Flow::Death;
+        return contact_death(g);
       }
     } else {
       kill_creature(g);

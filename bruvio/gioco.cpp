@@ -30,11 +30,7 @@ void set_up(Gioco& g) {
   g.KK_i = 3;
   g.MAM_i = static_cast<int16_t>(3000 - 3 * g.UU_i);
   g.FH_i = 40;
-  do {
-    g.RMOS_i = random_whole(1, 146);
-    g.CMOS_i = random_whole(1, 32);
-    g.VC_i = random_whole(1, 2);
-  } while (cell(g.VAR_s, g.RMOS_i, g.CMOS_i) != ' ');
+  place_creature(g);
   g.CORPO_s = g.VC_i == 1 ? "Mostro:" : "Vecchio:";
 }
 
@@ -57,7 +53,7 @@ Flow pass(Gioco& g) {
   return Flow::EndPass;
 }
 
-void GIOCO(Board& VAR_s, DirectionTable& XX_f, DirectionTable& YY_f, int16_t& SCORE_i, int16_t& PUNTI_i,
+void GIOCO(Board& VAR_s, DirectionSteps& XX_f, DirectionSteps& YY_f, int16_t& SCORE_i, int16_t& PUNTI_i,
            int16_t& UU_i, int16_t& GE_i, int16_t& EXTR_i, int16_t& SOU_i) {
   // The locals of one game are large (the pictures); they live on the heap for its duration.
   auto g = std::make_unique<Gioco>(VAR_s, XX_f, YY_f, SCORE_i, PUNTI_i, UU_i, GE_i, EXTR_i, SOU_i);

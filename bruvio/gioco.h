@@ -31,15 +31,15 @@ enum class Flow {
 };
 
 struct Gioco : shared::HeroProbes, shared::ItemDraws {
-  Gioco(Board& var, DirectionTable& xx, DirectionTable& yy, int16_t& score, int16_t& punti, int16_t& uu,
+  Gioco(Board& var, DirectionSteps& xx, DirectionSteps& yy, int16_t& score, int16_t& punti, int16_t& uu,
         int16_t& ge, int16_t& extr, int16_t& sou)
       : VAR_s(var), XX_f(xx), YY_f(yy), SCORE_i(score), PUNTI_i(punti), UU_i(uu), GE_i(ge), EXTR_i(extr),
         SOU_i(sou) {}
 
   // Parameters. The board reaches the play only as VAR_s: no step reads the module's board.
   Board& VAR_s;
-  DirectionTable& XX_f;
-  DirectionTable& YY_f;
+  DirectionSteps& XX_f;
+  DirectionSteps& YY_f;
   int16_t& SCORE_i;
   int16_t& PUNTI_i;
   int16_t& UU_i;
@@ -131,10 +131,11 @@ void strain(Gioco& g, const Side& s);
 
 // The whole game: set-up, passes until a death. Esc ends the program from inside. (Edition
 // 3.5's GIOCO also takes the sound-card choice and ends at the reset key too.)
-void GIOCO(Board& VAR_s, DirectionTable& XX_f, DirectionTable& YY_f, int16_t& SCORE_i, int16_t& PUNTI_i,
+void GIOCO(Board& VAR_s, DirectionSteps& XX_f, DirectionSteps& YY_f, int16_t& SCORE_i, int16_t& PUNTI_i,
            int16_t& UU_i, int16_t& GE_i, int16_t& EXTR_i, int16_t& SOU_i);
 
 void set_up(Gioco& g);
+void place_creature(Gioco& g);  // the set-up's placement
 void load_pictures(Gioco& g);
 // One pass; Flow::Death when the game ends.
 Flow pass(Gioco& g);

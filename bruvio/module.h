@@ -16,8 +16,8 @@ namespace bruvio {
 
 // The built-in board as the first edition's procedures see it: one-character cell codes.
 using shared::Board;
-using BoardLines = shared::BoardRows;
-using DirectionTable = shared::DirectionSteps;
+using shared::BoardRows;
+using shared::DirectionSteps;
 using shared::kBoardColumns;
 using shared::kBoardRows;
 
@@ -43,10 +43,10 @@ struct Module1 {
   std::string GI_s;     // answer of the play-again question
   BlockRows TOPO_s{};   // rows of "topo.mtx" (set 1) and "b2.mtx" (set 2)
   BlockRows DTO_s{};    // rows of "dto2.mtx" (set 1) and "bbo2.mtx" (set 2)
-  BoardLines BASE_s{};
+  BoardRows BASE_s{};
   Board VAR_s{};
-  DirectionTable XX_f{};  // row steps of the eight directions
-  DirectionTable YY_f{};  // column steps
+  DirectionSteps XX_f{};  // row steps of the eight directions
+  DirectionSteps YY_f{};  // column steps
   ScoreColumn NOME_s{};
   ScoreColumn SCORE_s{};
 };

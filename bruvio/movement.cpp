@@ -56,8 +56,9 @@ void touch_ahead(Gioco& g, const Side& s) {
   if (code > '+' && code < '6' && code != '1' && probe_set(g.*s.touch)) take(g, s, code);
 }
 
-void walk_frame(Gioco& g, const Picture& first, const Picture& second) {
-  if (g.J_i % 4 == 0) {
+// The walking frame of a pair: the first when `position` is a multiple of 4.
+void walk_frame(Gioco& g, int position, const Picture& first, const Picture& second) {
+  if (position % 4 == 0) {
     paste(first, g.J_i, g.K_i);
     g.C_i = 1;
   } else {
@@ -82,9 +83,9 @@ Flow move_right(Gioco& g) {
   }
   if (g.J_i > 0 && g.K_i > 0) {
     if (g.IMM_i == 1) {
-      walk_frame(g, g.BOPO_i, g.B2_i);
+      walk_frame(g, g.J_i, g.BOPO_i, g.B2_i);
     } else {
-      walk_frame(g, g.TOP_i, g.T2_i);
+      walk_frame(g, g.J_i, g.TOP_i, g.T2_i);
     }
   }
   return Flow::Go;
@@ -106,9 +107,9 @@ Flow move_left(Gioco& g) {
     return Flow::Redraw;
   }
   if (g.IMM_i == 1) {
-    walk_frame(g, g.BOINV_i, g.B2INV_i);
+    walk_frame(g, g.J_i, g.BOINV_i, g.B2INV_i);
   } else {
-    walk_frame(g, g.TOINV_i, g.T2INV_i);
+    walk_frame(g, g.J_i, g.TOINV_i, g.T2INV_i);
   }
   return Flow::Go;
 }
@@ -189,13 +190,8 @@ void step_probes_and_cell(Gioco& g) {
 
 void step_end_of_move(Gioco& g) {
   if ((g.R_s == "P" || g.R_s == "H") && g.J_i > 0 && g.K_i > 0 && g.GOL_i == 0) {
-    if (g.K_i % 4 == 0) {
-      paste(g.IMM_i == 1 ? g.BBO2_i : g.DTO2_i, g.J_i, g.K_i);
-      g.C_i = 1;
-    } else {
-      paste(g.IMM_i == 1 ? g.BBINV_i : g.DTINV_i, g.J_i, g.K_i);
-      g.C_i = 0;
-    }
+    const bool immune = g.IMM_i == 1;
+    walk_frame(g, g.K_i, immune ? g.BBO2_i : g.DTO2_i, immune ? g.BBINV_i : g.DTINV_i);
   }
   if (g.C_i == 1 && g.SOU_i == 0 && g.BLOC_i == 0) vpc::sound(40, 0.05);
   if (!g.R_s.empty()) g.MOVIE_i = 0;

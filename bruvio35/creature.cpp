@@ -7,6 +7,7 @@
 #include "bruvio35/gioco.h"
 #include "bruvio35/procedures.h"
 #include "platform/pc.h"
+#include "shared/board_cells.h"
 #include "shared/play_window.h"
 
 namespace bruvio35 {
@@ -89,17 +90,20 @@ void immunity_clock(Gioco& g) {
   }
 }
 
+// Anywhere on the board, as the relocation and the kill place the creature; the set-up's
+// placement keeps to the first 146 columns.
+void place_creature_anywhere(Gioco& g, bool new_kind) {
+  shared::random_floor_cell(g.VAR_s, shared::kBoardColumns, g.RMOS_i, g.CMOS_i,
+                            new_kind ? &g.VC_i : nullptr);
+}
+
 void relocation(Gioco& g) {
   g.SU_i = static_cast<int16_t>(g.SU_i + 1);
   if (g.SU_i <= 5 * M.BEP_i - g.MAX_i + 20000) return;
   shared::overview_dot(g.RMOS_i, g.CMOS_i, 0);
   g.SU_i = 1;
   if (g.GG_i == 1) paste(g.pic.SPAZ, std::max<int>(g.JN_i, 0), std::max<int>(g.KN_i, 0));
-  do {
-    g.RMOS_i = random_between(1, 196);
-    g.CMOS_i = random_between(1, 32);
-    g.VC_i = random_between(1, 2);
-  } while (shared::cell(g.VAR_s, g.RMOS_i, g.CMOS_i) != " ");
+  place_creature_anywhere(g, true);
   vpc::color(14);
   vpc::locate(19, 61);
   vpc::print_line(g.VC_i == 1 ? "Mostro: " : "Vecchio:");
@@ -126,7 +130,7 @@ Flow contact_death(Gioco& g) {
   return Flow::Leave;
 }
 
-void kill(Gioco& g) {
+void kill_creature(Gioco& g) {
   const bool sound_on = g.SOU_i == 0;
   g.NN_i = 0;
   if (g.J_i > 0) paste(g.pic.SPAZ, g.J_i, g.K_i);
@@ -151,10 +155,7 @@ void kill(Gioco& g) {
   if (sound_on && !card_plays(g.SBL_i, " /q morve"))
     vpc::play(monster ? "L10O1dL5eL10fL5ed" : "L5dL2aL5dL2fL5cL10d");
   paste(g.pic.BBO2, g.JN_i, g.KN_i);
-  do {
-    g.RMOS_i = random_between(1, 196);
-    g.CMOS_i = random_between(1, 32);
-  } while (shared::cell(g.VAR_s, g.RMOS_i, g.CMOS_i) != " ");
+  place_creature_anywhere(g, false);
   g.SU_i = 1;
   g.MAM_i = static_cast<int16_t>(std::min(g.MAM_i + 2500, 32200));
 }
@@ -162,11 +163,7 @@ void kill(Gioco& g) {
 }  // namespace
 
 void place_creature(Gioco& g) {
-  do {
-    g.RMOS_i = random_between(1, 146);
-    g.CMOS_i = random_between(1, 32);
-    g.VC_i = random_between(1, 2);
-  } while (shared::cell(g.VAR_s, g.RMOS_i, g.CMOS_i) != " ");
+  shared::random_floor_cell(g.VAR_s, 146, g.RMOS_i, g.CMOS_i, &g.VC_i);
 }
 
 void step_creature(Gioco& g) {
@@ -180,7 +177,7 @@ void step_creature(Gioco& g) {
 Flow step_contact(Gioco& g) {
   if (!(std::abs(g.J_i - g.JN_i) < 20 && std::abs(g.K_i - g.KN_i) < 10)) return Flow::Go;
   if (g.IMM_i == 1) {
-    kill(g);
+    kill_creature(g);
     return Flow::Go;
   }
   add_capped(g.FAME_i, 300);

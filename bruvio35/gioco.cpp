@@ -56,14 +56,14 @@ Flow pass(Gioco& g) {
   if (step_contact(g) == Flow::Leave) return Flow::Leave;
   step_toilet_wait(g);
   if (step_without_key(g) == Flow::EndPass) return Flow::EndPass;
-  const Flow moved = step_hero(g);
+  const Flow moved = step_move(g);
   if (moved != Flow::PageChange) {
     step_toilet_message(g);
     step_effects(g);
     if (step_needs(g) == Flow::Leave) return Flow::Leave;
-    step_points_display(g);
+    step_points(g);
     step_probes_and_cell(g);
-    step_end_of_hero(g);
+    step_end_of_move(g);
   }
   step_window(g, moved);
   return Flow::Go;

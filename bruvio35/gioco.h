@@ -127,13 +127,13 @@ void step_creature(Gioco& g);          //  5: walk, drawing, immunity clock, rel
 Flow step_contact(Gioco& g);           //  6
 void step_toilet_wait(Gioco& g);       //  7
 Flow step_without_key(Gioco& g);       //  8
-Flow step_hero(Gioco& g);              //  9
+Flow step_move(Gioco& g);              //  9
 void step_toilet_message(Gioco& g);    // 10
 void step_effects(Gioco& g);           // 11
 Flow step_needs(Gioco& g);             // 12
-void step_points_display(Gioco& g);    // 13
+void step_points(Gioco& g);            // 13
 void step_probes_and_cell(Gioco& g);   // 14
-void step_end_of_hero(Gioco& g);       // 15
+void step_end_of_move(Gioco& g);       // 15
 void step_window(Gioco& g, Flow flow); // 16
 
 // One pass; returns Flow::Leave when the game ends.

@@ -47,7 +47,7 @@ int dot_x(const Gioco& g) { return static_cast<int>(std::nearbyint(g.ZJ_f + 307.
 int dot_y(const Gioco& g) { return static_cast<int>(std::nearbyint(g.ZK_f + 22.0f)); }
 
 // The walking frame of a pair: the first when `position` is a multiple of 4.
-void walking_frame(Gioco& g, int position, const PictureBuffer& first, const PictureBuffer& second) {
+void walk_frame(Gioco& g, int position, const PictureBuffer& first, const PictureBuffer& second) {
   if (position % 4 == 0) {
     paste(first, g.J_i, g.K_i);
     g.C_i = 1;
@@ -76,7 +76,7 @@ Flow move_test(Gioco& g, int side, bool take_probe_cleared) {
         return Flow::PageChange;
       }
       if (g.J_i > 0 && g.K_i > 0)
-        walking_frame(g, g.J_i, immune ? p.BOPO : p.TOP, immune ? p.B2 : p.T2);
+        walk_frame(g, g.J_i, immune ? p.BOPO : p.TOP, immune ? p.B2 : p.T2);
       return Flow::Go;
     case kLeft:
       if (blocked) return Flow::Go;
@@ -88,7 +88,7 @@ Flow move_test(Gioco& g, int side, bool take_probe_cleared) {
         g.ZJ_f -= 0.3f;
         return Flow::PageChange;
       }
-      walking_frame(g, g.J_i, immune ? p.BOINV : p.TOINV, immune ? p.B2INV : p.T2INV);
+      walk_frame(g, g.J_i, immune ? p.BOINV : p.TOINV, immune ? p.B2INV : p.T2INV);
       return Flow::Go;
     case kDown:
       if (!blocked) {
@@ -117,7 +117,7 @@ Flow move_test(Gioco& g, int side, bool take_probe_cleared) {
 
 }  // namespace
 
-Flow step_hero(Gioco& g) {
+Flow step_move(Gioco& g) {
   vpc::pset(dot_x(g), dot_y(g), 0);
   int side = -1;
   for (int n = 0; n < 4; ++n)
@@ -140,7 +140,7 @@ Flow step_hero(Gioco& g) {
   return move_test(g, side, take_probe_cleared && (side == kRight || side == kLeft));
 }
 
-void step_points_display(Gioco& g) {
+void step_points(Gioco& g) {
   add_capped(g.NN_i, 1);
   g.VVV_s.clear();
   if (g.NN_i < 30) {
@@ -172,11 +172,11 @@ void step_probes_and_cell(Gioco& g) {
   }
 }
 
-void step_end_of_hero(Gioco& g) {
+void step_end_of_move(Gioco& g) {
   if ((g.R_s == "P" || g.R_s == "H") && g.J_i > 0 && g.K_i > 0 && g.GOL_i == 0) {
     PlayPictures& p = g.pic;
     const bool immune = g.IMM_i == 1;
-    walking_frame(g, g.K_i, immune ? p.BBO2 : p.DTO2, immune ? p.BBINV : p.DTINV);
+    walk_frame(g, g.K_i, immune ? p.BBO2 : p.DTO2, immune ? p.BBINV : p.DTINV);
   }
   if (g.C_i == 1 && g.SOU_i == 0 && g.BLOC_i == 0) vpc::sound(40, 0.05);
   if (!g.R_s.empty()) g.MOVIE_i = 0;

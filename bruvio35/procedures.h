@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "bruvio35/module.h"
+#include "shared/farewell.h"
 
 namespace bruvio35 {
 
@@ -46,6 +47,11 @@ void GIOCO(Board& VAR_s, DirectionSteps& XX_f, DirectionSteps& YY_f, int16_t& SC
 void SELEZ(int16_t& PUNTI_i, ScoreColumn& NOME_s, ScoreColumn& SCORE_s, int16_t& SOU_i,
            int16_t& SBL_i);
 void RIGIOCA(int16_t& SOU_i, std::string& GI_s, int16_t& SBL_i);
+// The answer `key` to either play-again question. "N" ends the program, after a card's closing
+// tune and then `rename_back` when `closing_tune`; "S" clears the screen, writes the replay
+// record and returns true; any other key returns false.
+bool answer_play_again(const std::string& key, bool closing_tune, void (*rename_back)(),
+                       shared::Farewell farewell, int16_t SOU_i);
 int16_t FINALE_i();
 
 // ---- sound-card menu and outside players (nothing sets SBL_i above 0) ----

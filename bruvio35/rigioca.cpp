@@ -1,4 +1,5 @@
-// The play-again question over the play screen, polled until "S" or "N".
+// The play-again question over the play screen, polled until "S" or "N", and the answer to it
+// that the high-score table's question shares.
 #include <string>
 
 #include "bruvio35/procedures.h"
@@ -20,21 +21,29 @@ void RIGIOCA(int16_t& SOU_i, std::string& GI_s, int16_t& SBL_i) {
   vpc::print("Giochi Ancora (S/N)?:");
   for (;;) {
     GI_s = vpc::inkey();
-    if (GI_s == "N" || GI_s == "n") {
-      if (SBL_i > 0 && SOU_i == 0) {
-        FINALE_i();
-        run_outside_player(" /q final");
-        rename_back_after_prompt();
-      }
-      shared::farewell_screen(shared::Farewell::AfterPrompt, SOU_i);
-    }
-    if (GI_s == "S" || GI_s == "s") {
-      vpc::cls();
-      M.RESE_i = 1;
-      write_replay_record();
+    if (answer_play_again(GI_s, SBL_i > 0 && SOU_i == 0, rename_back_after_prompt,
+                          shared::Farewell::AfterPrompt, SOU_i))
       return;
-    }
   }
+}
+
+bool answer_play_again(const std::string& key, bool closing_tune, void (*rename_back)(),
+                       shared::Farewell farewell, int16_t SOU_i) {
+  if (key == "N" || key == "n") {
+    if (closing_tune) {
+      FINALE_i();
+      run_outside_player(" /q final");
+      rename_back();
+    }
+    shared::farewell_screen(farewell, SOU_i);
+  }
+  if (key == "S" || key == "s") {
+    vpc::cls();
+    M.RESE_i = 1;
+    write_replay_record();
+    return true;
+  }
+  return false;
 }
 
 }  // namespace bruvio35

@@ -59,21 +59,9 @@ void SELEZ(int16_t& PUNTI_i, ScoreColumn& NOME_s, ScoreColumn& SCORE_s, int16_t&
   // The table's own question: it waits for each key, and a card's closing tune plays whatever the
   // sound flag (RIGIOCA polls, plays it only with the sound on, and renames in its own order).
   for (;;) {
-    const std::string key = vpc::wait_key();
-    if (key == "N" || key == "n") {
-      if (SBL_i > 0) {
-        FINALE_i();
-        run_outside_player(" /q final");
-        rename_back_after_game();
-      }
-      shared::farewell_screen(shared::Farewell::AfterTable, SOU_i);
-    }
-    if (key == "S" || key == "s") {
-      vpc::cls();
-      M.RESE_i = 1;
-      write_replay_record();
+    if (answer_play_again(vpc::wait_key(), SBL_i > 0, rename_back_after_game,
+                          shared::Farewell::AfterTable, SOU_i))
       return;
-    }
   }
 }
 

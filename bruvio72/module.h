@@ -14,8 +14,10 @@ namespace bruvio72 {
 using shared::Board;
 using shared::kBoardColumns;
 using shared::kBoardRows;
-using BoardLines = shared::BoardRows;
-using DirectionTable = std::array<int16_t, 9>;               // elements 1..8
+using shared::BoardRows;
+// The steps of the eight directions, elements 1..8, in whole numbers (the other editions keep
+// them as floats: shared::DirectionSteps).
+using WholeDirectionSteps = std::array<int16_t, 9>;
 using ScoreColumn = std::array<std::string, 10>;             // places 1..8, newcomer 9
 using BlockPictures = std::array<std::array<std::string, 5>, 17>;  // [row 0..16][picture 0..4]
 
@@ -37,10 +39,10 @@ struct Module72 {
   ScoreColumn NOME_s{};
   ScoreColumn SCORE_s{};
   BlockPictures BRUVIO_s{};
-  BoardLines BASE_s{};
+  BoardRows BASE_s{};
   Board VAR_s{};
-  DirectionTable AXX_i{};  // row steps of the eight directions
-  DirectionTable AYY_i{};  // column steps
+  WholeDirectionSteps AXX_i{};  // row steps of the eight directions
+  WholeDirectionSteps AYY_i{};  // column steps
   int16_t UX_i = 0;        // exit column
   int16_t UY_i = 0;        // exit row
   std::array<std::string, 9> FILESCHE_s{};  // base names of the boards 1..8

@@ -20,11 +20,11 @@ void REGRESET(int16_t& RESE_i, int16_t& BEP2_i);
 void REGSCHEMI();
 
 // ---- board ----
-void LETTURA(BoardLines& BASE_s, Board& VAR_s);
+void LETTURA(BoardRows& BASE_s, Board& VAR_s);
 
 // ---- play of a board ----
-void GIOCO(Board& VAR_s, DirectionTable& AXX_i, DirectionTable& AYY_i, int16_t& SCORE_i,
-           int16_t& PUNTI_i, int16_t& GE_i);
+void GIOCO(Board& VAR_s, WholeDirectionSteps& AXX_i, WholeDirectionSteps& AYY_i,
+           int16_t& SCORE_i, int16_t& PUNTI_i, int16_t& GE_i);
 void BRUMOVIE(int16_t& IMM_i, int16_t& C_i, int16_t& JKGEN_i, const std::string& FILEA_s,
               const std::string& FILEB_s, const std::string& FILEC_s, const std::string& FILED_s);
 void SCAMBIO(std::string& VVV_s, int16_t AA1_i, int16_t AA2_i);

@@ -1,5 +1,7 @@
 #include "shared/board_cells.h"
 
+#include "shared/random_whole.h"
+
 namespace shared {
 
 namespace {
@@ -14,6 +16,16 @@ const std::string& cell(const Board& board, int column, int row) {
 void set_cell(Board& board, int column, int row, std::string_view code) {
   if (column < 0 || column > kBoardColumns || row < 0 || row > kBoardRows) return;
   board[column][row] = std::string(code);
+}
+
+void random_floor_cell(const Board& board, int last_column, int16_t& column, int16_t& row,
+                       int16_t* kind, WholeDraw draw) {
+  if (draw == nullptr) draw = random_whole;
+  do {
+    column = draw(1, last_column);
+    row = draw(1, 32);
+    if (kind != nullptr) *kind = draw(1, 2);
+  } while (cell(board, column, row) != " ");
 }
 
 void vary_wall(std::string& code, int column, int row, int r) {

@@ -100,7 +100,7 @@ class PlayTest : public vpc::testing::InTemporaryDirectory {
   // GIOCO's arguments, as the main loop passes them.
   struct Arguments {
     Board VAR_s{};
-    DirectionTable XX_f{}, YY_f{};
+    DirectionSteps XX_f{}, YY_f{};
     int16_t SCORE_i = 0, PUNTI_i = 0, UU_i = 0, GE_i = 0, EXTR_i = 0, SOU_i = 0;
   };
   Arguments args_;

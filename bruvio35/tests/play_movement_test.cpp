@@ -36,11 +36,11 @@ class Scene : public Movement {
   // or is refused (at most `limit`); whether the last move was refused.
   bool walk(int limit = 8) {
     for (int n = 0; n < limit; ++n) {
-      step_hero(game());
+      step_move(game());
       const bool refused = game().BLOC_i == 1;
       if (!game().VVV_s.empty() || game().GOL_i == 1 || refused) return refused;
       step_probes_and_cell(game());
-      step_end_of_hero(game());
+      step_end_of_move(game());
     }
     return false;
   }
@@ -148,7 +148,7 @@ TEST_F(Movement, PagingOnEverySide) {
     game().HH_i = c.HH;
     game().R_s = c.key;
     const float zj = game().ZJ_f;
-    EXPECT_EQ(step_hero(game()), c.page ? Flow::PageChange : Flow::Go) << c.key << c.J << "," << c.K;
+    EXPECT_EQ(step_move(game()), c.page ? Flow::PageChange : Flow::Go) << c.key << c.J << "," << c.K;
     EXPECT_EQ(game().J_i, c.J2) << c.key;
     EXPECT_EQ(game().K_i, c.K2) << c.key;
     EXPECT_EQ(game().IN_i, c.IN2) << c.key;
@@ -187,7 +187,7 @@ TEST_F(Movement, EndOfTheHerosPartAndTheLevelMessage) {
   EXPECT_EQ(game().KK_i, 11);
   game().R_s = "x";  // not a move key: a full pass all the same
   game().MOVIE_i = 500;
-  step_end_of_hero(game());
+  step_end_of_move(game());
   EXPECT_EQ(game().MOVIE_i, 0);
   EXPECT_EQ(vpc::point(307, 22), 14) << "the hero's dot starts at (307, 22)";
 }

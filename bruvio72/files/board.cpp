@@ -18,7 +18,7 @@ const std::array<std::string_view, 52> kFigureNames = {
     "perico",  "grides",  "grisin",   "grigiu",  "grisu",   "vieta",   "puli1",  "puli2",
     "bomba",   "fuoco",   "rirosso",  "latte"};
 
-void fill_board(const BoardLines& BASE_s, Board& VAR_s, int16_t& UY_i,
+void fill_board(const BoardRows& BASE_s, Board& VAR_s, int16_t& UY_i,
                 const std::function<float()>& uniform) {
   for (int y = 1; y <= kBoardRows; ++y) {
     const std::string& line = BASE_s[y];
@@ -57,7 +57,7 @@ bool hidden_while_items_hidden(int16_t OGMAP_i) {
 }
 
 // Loading a board from its board file.
-void LETTURA(BoardLines& BASE_s, Board& VAR_s) {
+void LETTURA(BoardRows& BASE_s, Board& VAR_s) {
   M.UX_i = 196;
   // A board number outside 1..8 names no board: the file ".dt" is then not found.
   const bool known_board = M.SCHEMI_i >= 1 && M.SCHEMI_i <= 8;

@@ -13,6 +13,7 @@
 #include "bruvio72/play/sounds.h"
 #include "bruvio72/procedures.h"
 #include "platform/pc.h"
+#include "shared/board_cells.h"
 
 namespace bruvio72 {
 
@@ -158,7 +159,7 @@ Flow contact_death(Gioco& g) {
   return Flow::Leave;
 }
 
-void kill(Gioco& g) {
+void kill_creature(Gioco& g) {
   g.NN_i = 0;
   if (M.J_i > 0) erase_cell_on_screen(M.J_i, M.K_i);
   if (M.J_i > 40 && M.J_i < 220) picture_if_on_screen(M.J_i, M.K_i, 380, "bbo2.grh");
@@ -174,10 +175,7 @@ void kill(Gioco& g) {
     tune("L5dL2aL5dL2fL5cL10d");
   }
   picture_if_on_screen(g.JN_i, g.KN_i, 380, "bbo2.grh");
-  do {
-    g.RMOS_i = random_whole(1, 196);
-    g.CMOS_i = random_whole(1, 32);
-  } while (cell(M.VAR_s, g.RMOS_i, g.CMOS_i) != " ");
+  shared::random_floor_cell(M.VAR_s, kBoardColumns, g.RMOS_i, g.CMOS_i, nullptr, random_whole);
   g.SU_i = 1;
   g.MAM_i = static_cast<int16_t>(std::min(static_cast<int>(g.MAM_i) + 2500, 32200));
 }
@@ -216,7 +214,7 @@ Flow contact(Gioco& g) {
     }
     return contact_death(g);
   }
-  if (g.IMM_i == 1) kill(g);
+  if (g.IMM_i == 1) kill_creature(g);
   return Flow::Go;
 }
 
@@ -237,11 +235,7 @@ void POSVECMOS(int16_t& CMOS_i, int16_t& RMOS_i, int16_t& VC_i) {
   for (int16_t column = 1; column <= 196 && !floor; ++column)
     for (int16_t row = 1; row <= 32 && !floor; ++row) floor = cell(M.VAR_s, column, row) == " ";
   if (!floor) vpc::fail(kBoardWithoutFloor);
-  do {
-    RMOS_i = random_whole(1, 196);
-    CMOS_i = random_whole(1, 32);
-    VC_i = random_whole(1, 2);
-  } while (cell(M.VAR_s, RMOS_i, CMOS_i) != " ");
+  shared::random_floor_cell(M.VAR_s, kBoardColumns, RMOS_i, CMOS_i, &VC_i, random_whole);
 }
 
 }  // namespace bruvio72

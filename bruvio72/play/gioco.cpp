@@ -13,8 +13,8 @@ namespace bruvio72 {
 namespace {
 
 // The game's constant tables, read afresh at every set-up.
-constexpr DirectionTable kRowSteps = {0, 0, -1, 0, 1, -1, 1, -1, 1};
-constexpr DirectionTable kColumnSteps = {0, 1, 0, -1, 0, -1, -1, 1, 1};
+constexpr WholeDirectionSteps kRowSteps = {0, 0, -1, 0, 1, -1, 1, -1, 1};
+constexpr WholeDirectionSteps kColumnSteps = {0, 1, 0, -1, 0, -1, -1, 1, 1};
 constexpr KindTable kKindFirstColumn = {0, 1, 1, 1, 100, 160, 1, 1, 1, 30, 30, 60, 1, 60, 1, 1, 1};
 constexpr KindTable kKindColumns = {0, 196, 196, 196, 96, 36, 196, 196, 136,
                                     166, 166, 136, 196, 66, 196, 196, 196};
@@ -35,8 +35,8 @@ using shared::print_at;
 
 // The board handed in is the module's board: the steps of the play and the procedures they call
 // (SCAMBIO, VISCHEMAB, POSVECMOS, SCOPPIO, ...) all read it as M.VAR_s.
-void GIOCO(Board& /*VAR_s*/, DirectionTable& AXX_i, DirectionTable& AYY_i, int16_t& SCORE_i,
-           int16_t& PUNTI_i, int16_t& GE_i) {
+void GIOCO(Board& /*VAR_s*/, WholeDirectionSteps& AXX_i, WholeDirectionSteps& AYY_i,
+           int16_t& SCORE_i, int16_t& PUNTI_i, int16_t& GE_i) {
   Gioco g(AXX_i, AYY_i, SCORE_i, PUNTI_i, GE_i);
   set_up(g);
   while (pass(g) != Flow::Leave) {
@@ -113,7 +113,7 @@ Flow pass(Gioco& g) {
     step_toilet_message(g);
     if (step_effects(g) == Flow::EndPass) return Flow::EndPass;
     if (step_needs(g) == Flow::Leave) return Flow::Leave;
-    step_points_line(g);
+    step_points(g);
     step_probes_and_cell(g);
     step_end_of_move(g);
   }

@@ -32,13 +32,14 @@ enum class Flow {
 
 struct Gioco : ItemLocals, NeedLocals, ToiletLocals, CreatureLocals, GeneratorLocals,
                SurpriseLocals, BombLocals, shared::HeroProbes {
-  Gioco(DirectionTable& axx, DirectionTable& ayy, int16_t& score, int16_t& punti, int16_t& ge)
+  Gioco(WholeDirectionSteps& axx, WholeDirectionSteps& ayy, int16_t& score, int16_t& punti,
+        int16_t& ge)
       : AXX_i(axx), AYY_i(ayy), SCORE_i(score), PUNTI_i(punti), GE_i(ge) {}
 
   // Parameters. The board is the module's (M.VAR_s), which the play and its procedures read
   // there, so the play keeps no second name for it.
-  DirectionTable& AXX_i;
-  DirectionTable& AYY_i;
+  WholeDirectionSteps& AXX_i;
+  WholeDirectionSteps& AYY_i;
   int16_t& SCORE_i;
   int16_t& PUNTI_i;
   int16_t& GE_i;
@@ -108,7 +109,7 @@ Flow step_move(Gioco& g);                // 14
 void step_toilet_message(Gioco& g);      // 15
 Flow step_effects(Gioco& g);             // 16
 Flow step_needs(Gioco& g);               // 17
-void step_points_line(Gioco& g);         // 18
+void step_points(Gioco& g);              // 18
 void step_probes_and_cell(Gioco& g);     // 19
 void step_end_of_move(Gioco& g);         // 20
 void step_window(Gioco& g, Flow flow);   // 21

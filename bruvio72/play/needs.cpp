@@ -298,7 +298,7 @@ Flow step_needs(Gioco& g) {
   return Flow::Go;
 }
 
-void step_points_line(Gioco& g) {
+void step_points(Gioco& g) {
   add_capped(g.NN_i, 1);
   g.VVV_s = "";
   if (g.NN_i < 30) {

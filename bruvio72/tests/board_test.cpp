@@ -15,8 +15,8 @@ using namespace testing;
 
 constexpr int kCells = kBoardColumns * kBoardRows;
 
-BoardLines lines_of(const std::string& line) {
-  BoardLines lines{};
+BoardRows lines_of(const std::string& line) {
+  BoardRows lines{};
   for (int y = 1; y <= kBoardRows; ++y) lines[y] = line;
   return lines;
 }
@@ -65,7 +65,7 @@ TEST(FillBoard, OnlyWallsChange) {
 TEST(FillBoard, OneDrawPerCellInRowOrderWhateverTheLine) {
   // Short and empty lines still draw for every cell; the draw of cell (x, y) is the
   // ((y - 1) * 196 + x)-th, so a 3 at that draw alone turns only that wall.
-  BoardLines lines = lines_of(std::string(196, '1'));
+  BoardRows lines = lines_of(std::string(196, '1'));
   lines[5] = "";
   lines[6] = std::string(150, '1');
   const int column = 130, row = 7;
@@ -85,7 +85,7 @@ TEST(FillBoard, OneDrawPerCellInRowOrderWhateverTheLine) {
 }
 
 TEST(FillBoard, ExitRowIsTheLastExitMet) {
-  BoardLines lines = lines_of("1");
+  BoardRows lines = lines_of("1");
   lines[4] = std::string(195, ' ') + "U";
   lines[20] = "U";
   Board board{};

@@ -74,8 +74,8 @@ TEST_F(Pass, SetUpOfANewGame) {
   EXPECT_FLOAT_EQ(body_temperature(), 36.6f);
   EXPECT_EQ(g.CORPO_s, g.VC_i == 1 ? "Mostro:" : "Vecchio:");
   EXPECT_EQ(cell_at(g.RMOS_i, g.CMOS_i), " ");
-  EXPECT_EQ(M.AXX_i, (DirectionTable{0, 0, -1, 0, 1, -1, 1, -1, 1}));
-  EXPECT_EQ(M.AYY_i, (DirectionTable{0, 1, 0, -1, 0, -1, -1, 1, 1}));
+  EXPECT_EQ(M.AXX_i, (WholeDirectionSteps{0, 0, -1, 0, 1, -1, 1, -1, 1}));
+  EXPECT_EQ(M.AYY_i, (WholeDirectionSteps{0, 1, 0, -1, 0, -1, -1, 1, 1}));
   EXPECT_EQ(M.FIGURE_s[45], "vieta");
   EXPECT_EQ(g.VAMIN_i[5], 160);
   EXPECT_EQ(g.COLOMU_i[16], 15);

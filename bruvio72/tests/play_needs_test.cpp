@@ -146,7 +146,7 @@ TEST_F(Needs, UnlockOfTheNextBoard) {
     set_unlocked_boards(c.MAMA);
     set_board_number(c.SCHEMI);
     g.NN_i = c.NN;
-    step_points_line(g);
+    step_points(g);
     const std::string label = "points " + std::to_string(c.PUNTI) + " board " +
                               std::to_string(c.SCHEMI) + " of " + std::to_string(c.MAMA);
     EXPECT_EQ(unlocked_boards(), c.unlocks ? c.MAMA + 1 : c.MAMA) << label;
@@ -163,12 +163,12 @@ TEST_F(Needs, PointsStayThirtyPassesThenTheLineClears) {
   g.PUNTI_i = 20;
   g.VERO_i = 1;
   g.NN_i = 0;
-  step_points_line(g);
+  step_points(g);
   EXPECT_EQ(text_at(24, 2, 9), "Punti 20 ");
   EXPECT_EQ(text_at(21, 62, 4), " 20 ");
   g.NN_i = 29;
   g.VERO_i = 24;
-  step_points_line(g);
+  step_points(g);
   EXPECT_EQ(row_text(24).substr(0, 79), std::string(79, ' '));
 }
 

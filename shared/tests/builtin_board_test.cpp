@@ -1,11 +1,12 @@
 // The built-in board: the table's invariants, and LETTURA's wall variants under a scripted
-// random source.
+// random source; the board's cells and the draws of the creature's floor cell.
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "shared/builtin_board.h"
 
@@ -152,6 +153,42 @@ TEST(BoardCells, OutsideTheArrayReadsEmptyAndIsNotWritten) {
   EXPECT_EQ(cell(*VAR, 197, 5), "");
   EXPECT_EQ(cell(*VAR, 4, -1), "");
   EXPECT_EQ(cell(*VAR, 196, 33), "B");
+}
+
+// A scripted source of whole numbers that records the range of each draw.
+std::deque<int16_t> scripted_wholes;
+std::vector<std::pair<int, int>> drawn_ranges;
+int16_t scripted_whole(int low, int high) {
+  drawn_ranges.emplace_back(low, high);
+  const int16_t value = scripted_wholes.front();
+  scripted_wholes.pop_front();
+  return value;
+}
+
+// The draws of the creature's floor cell: column (1..the columns given), row and, when asked,
+// kind, again after a cell that is not floor.
+TEST(BoardCells, TheCreaturesFloorCellDrawsColumnRowAndKindUntilFloor) {
+  using Ranges = std::vector<std::pair<int, int>>;
+  auto VAR = std::make_unique<Board>();
+  for (auto& column : *VAR) column.fill("1");
+  set_cell(*VAR, 146, 20, " ");
+  set_cell(*VAR, 150, 10, " ");
+  int16_t column = 0, row = 0, kind = 0;
+
+  scripted_wholes = {3, 3, 1, 146, 20, 2};
+  drawn_ranges.clear();
+  random_floor_cell(*VAR, 146, column, row, &kind, scripted_whole);
+  EXPECT_EQ(column, 146);
+  EXPECT_EQ(row, 20);
+  EXPECT_EQ(kind, 2);
+  EXPECT_EQ(drawn_ranges, (Ranges{{1, 146}, {1, 32}, {1, 2}, {1, 146}, {1, 32}, {1, 2}}));
+
+  scripted_wholes = {150, 10};
+  drawn_ranges.clear();
+  random_floor_cell(*VAR, kBoardColumns, column, row, nullptr, scripted_whole);
+  EXPECT_EQ(column, 150);
+  EXPECT_EQ(row, 10);
+  EXPECT_EQ(drawn_ranges, (Ranges{{1, 196}, {1, 32}}));
 }
 
 }  // namespace
