@@ -10,7 +10,8 @@ runs of the builds interleaved, best and median of N (default 7):
     walking right and left until he starves), in virtual seconds per host second, as that
     build's own vpc_bench measures it;
   - the same game writing its WAV file, as the ratio of its time to the time without sound,
-    both measured from outside;
+    both measured from outside, and the same ratio of their processor time (the WAV is made on
+    a thread of its own: the time a person waits, and the work the machine does);
   - the start and "quit" of edition 7.2 headless, measured from outside (best of 20);
   - with --window: scripts/window_bench.sh --dosbox over all the builds (the window's
     processor share next to DOSBox's, and the keys at random moments);
@@ -55,32 +56,38 @@ for i in "${!builds[@]}"; do
   touch -d '1 hour ago' "$work/game$i/proce.tip"
 done
 
-# Seconds of one headless run of the game in directory $1 with script $2 and audio $3.
+# Seconds of one headless run of the game in directory $1 with script $2 and audio $3, from
+# outside: "WALL CPU", the processor time of the whole process tree (every thread, every child).
 run_seconds() {
-  local start end
-  start=$EPOCHREALTIME
-  (cd "$1" && VPC_VIDEO=headless VPC_SCRIPT="$2" VPC_AUDIO="$3" VPC_CLOCK="2023-04-02 10:00:00" ./bruvio72 \
-    > /dev/null 2>&1) || true
-  end=$EPOCHREALTIME
-  echo "$end - $start" | bc -l
+  (cd "$1" && VPC_VIDEO=headless VPC_SCRIPT="$2" VPC_AUDIO="$3" VPC_CLOCK="2023-04-02 10:00:00" python3 -c '
+import resource, subprocess, sys, time
+start = time.perf_counter()
+subprocess.run(["./bruvio72"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+wall = time.perf_counter() - start
+use = resource.getrusage(resource.RUSAGE_CHILDREN)
+print(f"{wall:.6f} {use.ru_utime + use.ru_stime:.6f}")')
 }
 
 # Best and median of the numbers on standard input.
 best_median() { sort -g | awk '{v[NR]=$1} END {printf "%s %s\n", v[1], v[int((NR+1)/2)]}'; }
 best_median_high() { sort -gr | awk '{v[NR]=$1} END {printf "%s %s\n", v[1], v[int((NR+1)/2)]}'; }
 
-declare -A speed none wav start
+declare -A speed none wav start nonecpu wavcpu
 for ((r = 0; r < runs; r++)); do
   for i in "${!builds[@]}"; do
     b=${builds[$i]}
     s=$("$b/platform/vpc_bench" --game "$work/game$i" bruvio72 "$long" | sed -n 's/.* = \([0-9.]*\) virtual s per host s/\1/p')
     speed[$i]+="$s "
-    none[$i]+="$(run_seconds "$work/game$i" "$long" none) "
-    wav[$i]+="$(run_seconds "$work/game$i" "$long" "wav:$work/sound$i.wav") "
+    read -r wall cpu < <(run_seconds "$work/game$i" "$long" none)
+    none[$i]+="$wall "
+    nonecpu[$i]+="$cpu "
+    read -r wall cpu < <(run_seconds "$work/game$i" "$long" "wav:$work/sound$i.wav")
+    wav[$i]+="$wall "
+    wavcpu[$i]+="$cpu "
   done
 done
 for ((r = 0; r < 20; r++)); do
-  for i in "${!builds[@]}"; do start[$i]+="$(run_seconds "$work/game$i" "$work/quit.script" none) "; done
+  for i in "${!builds[@]}"; do start[$i]+="$(run_seconds "$work/game$i" "$work/quit.script" none | cut -d' ' -f1) "; done
 done
 
 echo
@@ -93,6 +100,10 @@ for i in "${!builds[@]}"; do
   printf '  the same game writing its WAV:  %.2fx the time without (best %.1f ms against %.1f ms; medians %.1f, %.1f)\n' \
     "$(echo "$wbest / $nbest" | bc -l)" "$(echo "$wbest * 1000" | bc -l)" "$(echo "$nbest * 1000" | bc -l)" \
     "$(echo "$wmedian * 1000" | bc -l)" "$(echo "$nmedian * 1000" | bc -l)"
+  read -r ncpu _ < <(tr ' ' '\n' <<< "${nonecpu[$i]}" | grep . | best_median)
+  read -r wcpu _ < <(tr ' ' '\n' <<< "${wavcpu[$i]}" | grep . | best_median)
+  printf '                                  %.2fx the processor time without (best %.1f ms against %.1f ms)\n' \
+    "$(echo "$wcpu / $ncpu" | bc -l)" "$(echo "$wcpu * 1000" | bc -l)" "$(echo "$ncpu * 1000" | bc -l)"
   read -r sbest smedian < <(tr ' ' '\n' <<< "${start[$i]}" | grep . | best_median)
   printf '  start and quit, headless:       best %.2f ms, median %.2f ms (of 20)\n' \
     "$(echo "$sbest * 1000" | bc -l)" "$(echo "$smedian * 1000" | bc -l)"
