@@ -26,7 +26,8 @@ if ! command -v clang++ >/dev/null; then
   exit 0
 fi
 build=$root/build/fuzz
-CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVPC_FUZZ=ON >/dev/null
+CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVPC_FUZZ=ON \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$build" -j"${FUZZ_BUILD_JOBS:-8}" --target fuzz_targets game_dir_72_programs helve_font game_dir_35 \
   game_dir_1 >/dev/null
 

@@ -9,8 +9,12 @@ jobs=$(nproc)
 
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release -j"$jobs"
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVPC_SANITIZE=ON
+# The sanitizer build is the tests' own: GCC's warnings fail it, as clang's fail the check below
+# (the release build is also the players' build, which a new compiler's warning must not stop).
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVPC_SANITIZE=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build/sanitize -j"$jobs"
+# Every target compiled with clang too, its warnings as errors, where clang is installed.
+bash scripts/clang_warnings.sh
 
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT

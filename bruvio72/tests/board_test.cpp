@@ -44,7 +44,7 @@ TEST(FillBoard, WallVariantsOnlyInsideTheirColumnsAndRows) {
       {120, 2, 3, "A"},  {160, 32, 4, "B"}, {160, 20, 1, "1"}, {160, 20, 2, "1"},
   };
   for (const WallCase& c : cases) {
-    Board board{};
+    Board board;  // default-initialised, empty cells (clang 14 crashes on Board{})
     int16_t UY_i = 0;
     Draws draws{c.r};
     fill_board(lines_of(std::string(196, '1')), board, UY_i, std::ref(draws));
@@ -54,7 +54,7 @@ TEST(FillBoard, WallVariantsOnlyInsideTheirColumnsAndRows) {
 }
 
 TEST(FillBoard, OnlyWallsChange) {
-  Board board{};
+  Board board;
   int16_t UY_i = 0;
   Draws draws{3};
   fill_board(lines_of(std::string(196, ' ')), board, UY_i, std::ref(draws));
@@ -70,7 +70,7 @@ TEST(FillBoard, OneDrawPerCellInRowOrderWhateverTheLine) {
   lines[6] = std::string(150, '1');
   const int column = 130, row = 7;
   const int wanted = (row - 1) * kBoardColumns + column;
-  Board board{};
+  Board board;
   int16_t UY_i = 0;
   int count = 0;
   fill_board(lines, board, UY_i, [&] { return ++count == wanted ? 0.5f : 0.0f; });
@@ -88,7 +88,7 @@ TEST(FillBoard, ExitRowIsTheLastExitMet) {
   BoardRows lines = lines_of("1");
   lines[4] = std::string(195, ' ') + "U";
   lines[20] = "U";
-  Board board{};
+  Board board;
   int16_t UY_i = 99;
   fill_board(lines, board, UY_i, [] { return 0.0f; });
   EXPECT_EQ(UY_i, 20);
@@ -99,7 +99,7 @@ TEST(FillBoard, ExitRowIsTheLastExitMet) {
 }
 
 TEST(BoardCell, OutsideTheArrayReadsEmptyAndIsNeverWritten) {
-  Board board{};
+  Board board;
   board[1][1] = "1";
   const std::pair<int, int> outside[] = {{-1, 5}, {197, 5}, {5, -1}, {5, 34}, {300, 300}};
   for (auto [column, row] : outside) {

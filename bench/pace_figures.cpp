@@ -1,4 +1,4 @@
-#include "bruvio72/bench/pace_figures.h"
+#include "bench/pace_figures.h"
 
 #include <memory>
 #include <tuple>
@@ -16,7 +16,7 @@
 #include "platform/screen.h"
 #include "shared/builtin_board.h"
 
-namespace bruvio72::bench {
+namespace bench {
 
 namespace {
 
@@ -204,6 +204,7 @@ void measure_older_play(Bench& bench, PaceFigures& f, Module& m) {
 }  // namespace
 
 PaceFigures measure_72(const std::filesystem::path& dir, vpc::Processor processor) {
+  using namespace bruvio72;
   InDirectory in_dir(dir);
   Bench bench(processor);
   const bool fast = processor == vpc::Processor::Fast;
@@ -256,7 +257,8 @@ PaceFigures measure_35(const std::filesystem::path& dir, vpc::Processor processo
   m.RESE_i = 1;  // no credits page, no intro tunes
   m.BEP2_i = fast ? 1 : 0;
   m.BEP_i = fast ? 180 : -30;
-  auto title = [&m] { bruvio35::PRESENTA(m.TOPO_s, m.DTO_s, m.UU_i, m.GE_i, m.EXTR_i, m.SBL_i); };
+  // m names the module state, a global: the title reaches it without a capture.
+  auto title = [] { bruvio35::PRESENTA(m.TOPO_s, m.DTO_s, m.UU_i, m.GE_i, m.EXTR_i, m.SBL_i); };
   f.title_block_ms = bench.title_block_ms(title);
 
   bench.machine().keyboard().type("p");  // the level, then the key of the start prompt
@@ -275,7 +277,7 @@ PaceFigures measure_first(const std::filesystem::path& dir, bool earlier_build) 
 
   bruvio::M = bruvio::Module1{};
   auto& m = bruvio::M;
-  auto title = [&m] { bruvio::PRESENTA(m.TOPO_s, m.DTO_s, m.UU_i, m.GE_i, m.EXTR_i); };
+  auto title = [] { bruvio::PRESENTA(m.TOPO_s, m.DTO_s, m.UU_i, m.GE_i, m.EXTR_i); };
   f.title_block_ms = bench.title_block_ms(title);
 
   // The level, the play without the overview map, and the later build's closing key.
@@ -291,4 +293,4 @@ std::vector<PaceFigures> measure_pace_figures(const GameDirectories& dirs) {
           measure_first(dirs.first, false),             measure_first(dirs.first, true)};
 }
 
-}  // namespace bruvio72::bench
+}  // namespace bench

@@ -9,7 +9,7 @@
 
 #include "platform/pace.h"
 
-namespace bruvio72::bench {
+namespace bench {
 
 struct PaceFigures {
   std::string program;     // "7.2", "3.5", "first, later build", "first, earlier build"
@@ -41,4 +41,4 @@ PaceFigures measure_72(const std::filesystem::path& dir, vpc::Processor processo
 PaceFigures measure_35(const std::filesystem::path& dir, vpc::Processor processor);
 PaceFigures measure_first(const std::filesystem::path& dir, bool earlier_build);
 
-}  // namespace bruvio72::bench
+}  // namespace bench

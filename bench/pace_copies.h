@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "bruvio72/bench/pace_figures.h"
+#include "bench/pace_figures.h"
 
-namespace bruvio72::bench {
+namespace bench {
 
 class GameCopies {
  public:
@@ -48,4 +48,4 @@ class GameCopies {
   GameDirectories dirs_;
 };
 
-}  // namespace bruvio72::bench
+}  // namespace bench

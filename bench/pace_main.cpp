@@ -7,15 +7,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "bruvio72/bench/pace_copies.h"
-#include "bruvio72/bench/pace_figures.h"
+#include "bench/pace_copies.h"
+#include "bench/pace_figures.h"
 
 int main() {
   try {
-    const bruvio72::bench::GameCopies copies;
-    const auto all = bruvio72::bench::measure_pace_figures(copies.dirs());
+    const bench::GameCopies copies;
+    const auto all = bench::measure_pace_figures(copies.dirs());
     std::printf("virtual ms; steps with the right arrow held %.0f ms, then in the %.0f ms after its release\n",
-                bruvio72::bench::kHoldMs, bruvio72::bench::kAfterReleaseMs);
+                bench::kHoldMs, bench::kAfterReleaseMs);
     std::printf("%-22s %-5s %8s %8s %8s %8s %8s %8s %6s %6s\n", "program", "cpu", "pass", "idle", "redraw",
                 "legend", "load", "block", "held", "after");
     for (const auto& f : all)
@@ -26,7 +26,7 @@ int main() {
                 "      legend 1.5 to 3 s on slow, about a third on fast; at most 1 step after release;\n"
                 "      steps while held within 20 %% of each other\n");
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "bruvio72_pace: %s\n", e.what());
+    std::fprintf(stderr, "pace_bench: %s\n", e.what());
     return 1;
   }
   return 0;
