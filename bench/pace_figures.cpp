@@ -9,11 +9,11 @@
 #include "bruvio35/procedures.h"
 #include "bruvio72/play/gioco.h"
 #include "bruvio72/procedures.h"
-#include "platform/clock.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
+#include "platform/clock/clock.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/machine/machine.h"
 #include "platform/pc.h"
-#include "platform/screen.h"
+#include "platform/screen/screen.h"
 #include "shared/builtin_board.h"
 
 namespace bench {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/pace.h"
+#include "platform/clock/pace.h"
 
 namespace bench {
 

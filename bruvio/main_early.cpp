@@ -1,6 +1,6 @@
 // The first edition of the game, earlier build: no waits, the outside program "readme" at its exits.
 #include "bruvio/procedures.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 int main() {
   bruvio::set_build(bruvio::Build::Earlier);

@@ -5,7 +5,7 @@
 #include "bruvio35/gioco.h"
 #include "platform/pc.h"
 #include "shared/play_window.h"
-#include "platform/picture.h"
+#include "platform/screen/picture.h"
 
 namespace bruvio35 {
 

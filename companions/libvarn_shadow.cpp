@@ -2,7 +2,7 @@
 #include <string>
 
 #include "companions/libvarn.h"
-#include "platform/error.h"
+#include "platform/machine/error.h"
 #include "platform/pc.h"
 #include "shared/text_screen.h"
 

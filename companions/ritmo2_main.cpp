@@ -1,6 +1,6 @@
 // The processor-speed setup.
 #include "companions/ritmo2.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 int main() {
   return vpc::run_program("ritmo2", {"Bruvio 7.2 - Processore", "dto2.grh"}, [] {

@@ -4,7 +4,7 @@
 
 #include "companions/libvarn.h"
 #include "platform/pc.h"
-#include "platform/rasterfont.h"
+#include "platform/screen/rasterfont.h"
 
 namespace vetrina {
 

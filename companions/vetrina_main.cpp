@@ -1,6 +1,6 @@
 // The title launcher.
 #include "companions/vetrina.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 int main() {
   return vpc::run_program("vetrina", {"Bruvio", "dto2.grh"}, [] {

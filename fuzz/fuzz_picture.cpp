@@ -8,8 +8,8 @@
 
 #include "fuzz/fuzz_support.h"
 #include "platform/pc.h"
-#include "platform/picture.h"
-#include "platform/screen.h"
+#include "platform/screen/picture.h"
+#include "platform/screen/screen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::span<const uint8_t> file(data, size);

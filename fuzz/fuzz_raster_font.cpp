@@ -5,7 +5,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "platform/pc.h"
-#include "platform/rasterfont.h"
+#include "platform/screen/rasterfont.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static fuzz::HeadlessMachine machine;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/record_reader.h"
+#include "platform/files/record_reader.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
-#include "platform/clock.h"
-#include "platform/handoff.h"
-#include "platform/machine.h"
+#include "platform/clock/clock.h"
+#include "platform/machine/handoff.h"
+#include "platform/machine/machine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static const char* const kNames[] = {"VPC_CLOCK",     "VPC_CLOCK_NS",     "VPC_RUN_START_NS",

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
+#include "platform/machine/error.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/machine/machine.h"
 
 namespace fuzz {
 

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/error.h"
-#include "platform/pace.h"
+#include "platform/screen/cp437.h"
+#include "platform/machine/error.h"
+#include "platform/clock/pace.h"
 
 namespace vpc {
 

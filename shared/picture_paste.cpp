@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/error.h"
+#include "platform/machine/error.h"
 #include "platform/pc.h"
 #include "shared/picture_format.h"
 

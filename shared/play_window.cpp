@@ -1,6 +1,6 @@
 #include "shared/play_window.h"
 
-#include "platform/picture.h"
+#include "platform/screen/picture.h"
 
 namespace shared {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/ansi_charset.h"
+#include "platform/screen/ansi_charset.h"
 
 namespace fonttool {
 namespace {

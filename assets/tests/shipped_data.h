@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/picture.h"
+#include "platform/screen/picture.h"
 
 namespace assets_test {
 

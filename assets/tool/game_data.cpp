@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/picture.h"
+#include "platform/screen/picture.h"
 
 namespace assets {
 

@@ -9,7 +9,7 @@
 
 #include "assets/tool/palettes.h"
 #include "assets/tool/picture_descriptions.h"
-#include "platform/picture.h"
+#include "platform/screen/picture.h"
 
 namespace fs = std::filesystem;
 

@@ -10,9 +10,9 @@
 
 #include "bruvio/gioco.h"
 #include "bruvio/module.h"
-#include "platform/keyboard.h"
+#include "platform/keyboard/keyboard.h"
 #include "platform/pc.h"
-#include "platform/screen.h"
+#include "platform/screen/screen.h"
 #include "platform/tests/temp_dir_fixture.h"
 
 namespace bruvio::testing {

@@ -1,7 +1,7 @@
 // The title's keys, the deaths, the toilet, the creature's touch and the window paging.
 #include "bruvio/procedures.h"
 #include "bruvio/tests/play_fixture.h"
-#include "platform/speaker.h"
+#include "platform/sound/speaker.h"
 
 namespace bruvio::testing {
 namespace {

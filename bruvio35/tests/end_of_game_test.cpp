@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "bruvio35/procedures.h"
-#include "platform/error.h"
-#include "platform/machine.h"
+#include "platform/machine/error.h"
+#include "platform/machine/machine.h"
 #include "platform/pc.h"
 #include "platform/tests/temp_dir_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "bruvio35/tests/play_fixture.h"
-#include "platform/keyboard.h"
+#include "platform/keyboard/keyboard.h"
 
 namespace bruvio35 {
 namespace {

@@ -12,10 +12,10 @@
 
 #include "bruvio35/gioco.h"
 #include "bruvio35/procedures.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "platform/pc.h"
-#include "platform/png.h"
-#include "platform/screen.h"
+#include "platform/screen/png.h"
+#include "platform/screen/screen.h"
 #include "platform/tests/screen_text.h"
 #include "platform/tests/temp_dir_fixture.h"
 

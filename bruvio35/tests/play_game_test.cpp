@@ -1,8 +1,8 @@
 // Whole passes: the keys of the pass head, passes without a key, and a scripted game on a small
 // corridor that eats, meets the creature and dies, with screenshots to look at.
 #include "bruvio35/tests/play_fixture.h"
-#include "platform/error.h"
-#include "platform/keyboard.h"
+#include "platform/machine/error.h"
+#include "platform/keyboard/keyboard.h"
 
 namespace bruvio35 {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "bruvio35/tests/play_fixture.h"
-#include "platform/clock.h"
-#include "platform/speaker.h"
+#include "platform/clock/clock.h"
+#include "platform/sound/speaker.h"
 
 namespace bruvio35 {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bruvio35/tests/play_fixture.h"
-#include "platform/keyboard.h"
+#include "platform/keyboard/keyboard.h"
 #include "platform/pc.h"
 #include "shared/tests/wall_pixels.h"
 

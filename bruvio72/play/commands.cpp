@@ -8,7 +8,7 @@
 #include "bruvio72/play/items.h"
 #include "bruvio72/play/sounds.h"
 #include "bruvio72/procedures.h"
-#include "platform/file_group.h"
+#include "platform/files/file_group.h"
 #include "platform/pc.h"
 #include "shared/farewell.h"
 

@@ -10,7 +10,7 @@
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/play_helpers.h"
 #include "bruvio72/tests/play_state.h"
-#include "platform/speaker.h"
+#include "platform/sound/speaker.h"
 
 namespace bruvio72 {
 namespace {

@@ -5,7 +5,7 @@
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/play_helpers.h"
 #include "bruvio72/tests/play_state.h"
-#include "platform/keyboard.h"
+#include "platform/keyboard/keyboard.h"
 
 namespace bruvio72 {
 namespace {

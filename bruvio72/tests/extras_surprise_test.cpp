@@ -4,8 +4,8 @@
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/play_helpers.h"
 #include "bruvio72/tests/play_state.h"
-#include "platform/cp437.h"
-#include "platform/speaker.h"
+#include "platform/screen/cp437.h"
+#include "platform/sound/speaker.h"
 
 namespace bruvio72 {
 namespace {

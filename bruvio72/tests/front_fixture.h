@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "bruvio72/module.h"
-#include "platform/error.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
+#include "platform/machine/error.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/machine/machine.h"
 #include "platform/pc.h"
-#include "platform/screen.h"
+#include "platform/screen/screen.h"
 #include "platform/tests/screen_text.h"
 #include "platform/tests/temp_dir_fixture.h"
 

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "bruvio72/front/rules.h"
-#include "platform/cp437.h"
+#include "platform/screen/cp437.h"
 
 namespace bruvio72 {
 namespace {

@@ -3,7 +3,7 @@
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/front_fixture.h"
 #include "bruvio72/tests/play_state.h"
-#include "platform/cp437.h"
+#include "platform/screen/cp437.h"
 #include "shared/small_files.h"
 
 namespace bruvio72::testing {

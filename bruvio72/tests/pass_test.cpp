@@ -5,9 +5,9 @@
 
 #include "bruvio72/tests/play_fixture.h"
 #include "bruvio72/tests/play_state.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
-#include "platform/screen.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/machine/machine.h"
+#include "platform/screen/screen.h"
 
 namespace bruvio72 {
 namespace {

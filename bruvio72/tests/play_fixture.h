@@ -14,10 +14,10 @@
 #include "bruvio72/play/gioco.h"
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/play_state.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/machine/machine.h"
 #include "platform/pc.h"
-#include "platform/picture.h"
+#include "platform/screen/picture.h"
 #include "platform/tests/temp_dir_fixture.h"
 
 namespace bruvio72::testing {

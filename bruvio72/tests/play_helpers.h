@@ -8,8 +8,8 @@
 #include "bruvio72/play/generator.h"
 #include "bruvio72/tests/play_fixture.h"
 #include "bruvio72/tests/play_state.h"
-#include "platform/machine.h"
-#include "platform/screen.h"
+#include "platform/machine/machine.h"
+#include "platform/screen/screen.h"
 #include "platform/tests/screen_text.h"
 
 namespace bruvio72::testing {

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/picture.h"
+#include "platform/screen/picture.h"
 #include "platform/tests/headless_run.h"
 #include "platform/tests/temp_dir_fixture.h"
 

@@ -4,7 +4,7 @@
 #include "bruvio72/tests/play_state.h"
 #include "bruvio72/tests/saves_fixture.h"
 #include "platform/pc.h"
-#include "platform/screen.h"
+#include "platform/screen/screen.h"
 
 namespace bruvio72 {
 namespace {

@@ -12,7 +12,7 @@
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/play_state.h"
 #include "bruvio72/tests/saves_fixture.h"
-#include "platform/filesystem.h"
+#include "platform/files/filesystem.h"
 #include "platform/pc.h"
 
 namespace bruvio72 {

@@ -7,9 +7,9 @@
 
 #include "bruvio72/tests/play_helpers.h"
 #include "bruvio72/tests/play_state.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
-#include "platform/speaker.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/machine/machine.h"
+#include "platform/sound/speaker.h"
 
 namespace bruvio72::testing {
 

@@ -1,8 +1,8 @@
 // The play screen as it is built: texts and labels at their places, the overview map, frames.
 #include "bruvio72/tests/play_fixture.h"
 #include "bruvio72/tests/play_state.h"
-#include "platform/machine.h"
-#include "platform/screen.h"
+#include "platform/machine/machine.h"
+#include "platform/screen/screen.h"
 #include "platform/tests/screen_text.h"
 
 namespace bruvio72 {

@@ -9,11 +9,11 @@
 #include "bruvio72/procedures.h"
 #include "bruvio72/tests/play_state.h"
 #include "bruvio72/tests/walk_boards_route.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/machine/machine.h"
 #include "platform/pc.h"
-#include "platform/png.h"
-#include "platform/screen.h"
+#include "platform/screen/png.h"
+#include "platform/screen/screen.h"
 
 namespace bruvio72::walk {
 

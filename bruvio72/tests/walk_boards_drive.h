@@ -11,7 +11,7 @@
 
 #include "bruvio72/play/gioco.h"
 #include "bruvio72/tests/walk_boards_route.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace bruvio72::walk {
 

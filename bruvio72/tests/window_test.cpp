@@ -3,10 +3,10 @@
 
 #include "bruvio72/tests/play_fixture.h"
 #include "bruvio72/tests/play_state.h"
-#include "platform/machine.h"
-#include "platform/mml.h"
-#include "platform/screen.h"
-#include "platform/speaker.h"
+#include "platform/machine/machine.h"
+#include "platform/sound/mml.h"
+#include "platform/screen/screen.h"
+#include "platform/sound/speaker.h"
 
 namespace bruvio72 {
 namespace {

@@ -1,7 +1,7 @@
 // The edit field and the masked entry of the screen library.
 #include "companions/libvarn.h"
 #include "companions/tests/companions_fixture.h"
-#include "platform/clock.h"
+#include "platform/clock/clock.h"
 
 namespace companions::testing {
 namespace {

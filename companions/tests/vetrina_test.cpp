@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "companions/tests/companions_fixture.h"
-#include "platform/rasterfont.h"
+#include "platform/screen/rasterfont.h"
 #include "platform/tests/headless_run.h"
 
 namespace companions::testing {

@@ -13,11 +13,11 @@
 #include <fstream>
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
+#include "platform/clock/clock.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/machine/machine.h"
 #include "platform/pc.h"
-#include "platform/screen.h"
+#include "platform/screen/screen.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // for a key between the screens.
 #include <string>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "platform/pc.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The backend of a run without a window: no events, no presenting, never sleeping.
-#include "platform/backend.h"
+#include "platform/machine/backend.h"
 
 namespace vpc {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/frame.h"
+#include "platform/screen/frame.h"
 #include "platform/sdl/view_geometry.h"
 
 namespace vpc {

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "platform/backend.h"
+#include "platform/machine/backend.h"
 
 namespace vpc {
 

@@ -1,12 +1,12 @@
 // The window and the sound device through SDL, built as a module of their own that a program
-// loads only when it opens a window or the sound device (platform/backend_module.cpp), so that
+// loads only when it opens a window or the sound device (platform/machine/backend_module.cpp), so that
 // a headless run loads none of the window, sound and codec libraries behind SDL.
 #pragma once
 
 #include <memory>
 
-#include "platform/audio_sink.h"
-#include "platform/backend.h"
+#include "platform/sound/audio_sink.h"
+#include "platform/machine/backend.h"
 
 namespace vpc {
 

@@ -13,10 +13,10 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/audio_sink.h"
+#include "platform/sound/audio_sink.h"
 #include "platform/sdl/module.h"
 #include "platform/sdl/sdl_view.h"
-#include "platform/synth.h"
+#include "platform/sound/synth.h"
 
 namespace vpc {
 namespace {

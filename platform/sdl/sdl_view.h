@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/frame.h"
+#include "platform/screen/frame.h"
 #include "platform/sdl/frame_scaler.h"
 #include "platform/sdl/view_geometry.h"
 #include "platform/sdl/window_place.h"
-#include "platform/window_icon.h"
+#include "platform/screen/window_icon.h"
 
 namespace vpc {
 

@@ -3,8 +3,8 @@
 
 #include <chrono>
 
-#include "platform/backend.h"
-#include "platform/machine.h"
+#include "platform/machine/backend.h"
+#include "platform/machine/machine.h"
 #include "platform/sdl/key_translator.h"
 #include "platform/sdl/module.h"
 #include "platform/sdl/pacer.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/clock.h"
-#include "platform/machine.h"
+#include "platform/clock/clock.h"
+#include "platform/machine/machine.h"
 #include "platform/pc.h"
 
 namespace vpc {

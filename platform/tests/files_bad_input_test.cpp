@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "machine_test_support.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "platform/pc.h"
-#include "platform/rasterfont.h"
+#include "platform/screen/rasterfont.h"
 #include "platform/tests/temp_dir_fixture.h"
 
 namespace vpc {

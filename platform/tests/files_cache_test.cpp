@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/file_group.h"
-#include "platform/filesystem.h"
+#include "platform/files/file_group.h"
+#include "platform/files/filesystem.h"
 #include "platform/pc.h"
 #include "platform/tests/temp_dir_fixture.h"
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/file_group.h"
-#include "platform/filesystem.h"
+#include "platform/files/file_group.h"
+#include "platform/files/filesystem.h"
 #include "platform/tests/temp_dir_fixture.h"
 
 namespace vpc {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/filesystem.h"
+#include "platform/files/filesystem.h"
 #include "platform/pc.h"
 #include "platform/tests/temp_dir_fixture.h"
 

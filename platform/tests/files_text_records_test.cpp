@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "platform/pc.h"
-#include "platform/record_reader.h"
+#include "platform/files/record_reader.h"
 #include "platform/tests/temp_dir_fixture.h"
 
 namespace vpc {

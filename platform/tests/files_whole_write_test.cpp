@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <memory>
 
-#include "platform/filesystem.h"
+#include "platform/files/filesystem.h"
 #include "platform/tests/temp_dir_fixture.h"
 
 namespace vpc {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/font.h"
+#include "platform/screen/font.h"
 
 namespace vpc {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "platform/screen/cp437.h"
 
 namespace vpc {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/keyboard.h"
+#include "platform/keyboard/keyboard.h"
 
 namespace vpc {
 namespace {

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "machine_test_support.h"
-#include "platform/clock.h"
-#include "platform/error.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
+#include "platform/clock/clock.h"
+#include "platform/machine/error.h"
+#include "platform/keyboard/keyboard.h"
+#include "platform/machine/machine.h"
 #include "platform/pc.h"
 
 namespace vpc {

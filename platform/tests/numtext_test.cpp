@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/numtext.h"
+#include "platform/files/numtext.h"
 #include "platform/pc.h"
 #include "platform/tests/temp_dir_fixture.h"
 

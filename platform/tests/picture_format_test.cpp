@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/error.h"
-#include "platform/picture.h"
+#include "platform/machine/error.h"
+#include "platform/screen/picture.h"
 
 namespace vpc {
 namespace {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "machine_test_support.h"
-#include "platform/handoff.h"
+#include "platform/machine/handoff.h"
 
 namespace vpc {
 namespace {

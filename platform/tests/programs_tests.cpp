@@ -8,13 +8,13 @@
 #include <sstream>
 
 #include "machine_test_support.h"
-#include "platform/clock.h"
-#include "platform/cp437.h"
-#include "platform/error.h"
-#include "platform/machine.h"
+#include "platform/clock/clock.h"
+#include "platform/screen/cp437.h"
+#include "platform/machine/error.h"
+#include "platform/machine/machine.h"
 #include "platform/pc.h"
-#include "platform/programs.h"
-#include "platform/speaker.h"
+#include "platform/machine/programs.h"
+#include "platform/sound/speaker.h"
 
 namespace vpc {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/pc.h"
-#include "platform/rnd.h"
+#include "platform/clock/rnd.h"
 #include "platform/tests/temp_dir_fixture.h"
 
 namespace vpc {

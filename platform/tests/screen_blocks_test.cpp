@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/error.h"
-#include "platform/picture.h"
-#include "platform/screen.h"
+#include "platform/machine/error.h"
+#include "platform/screen/picture.h"
+#include "platform/screen/screen.h"
 
 namespace vpc {
 namespace {

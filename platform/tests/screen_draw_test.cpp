@@ -1,7 +1,7 @@
 // Pixels, lines and flood fill.
 #include <gtest/gtest.h>
 
-#include "platform/screen.h"
+#include "platform/screen/screen.h"
 
 namespace vpc {
 namespace {

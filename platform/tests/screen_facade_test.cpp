@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/error.h"
-#include "platform/machine.h"
+#include "platform/clock/clock.h"
+#include "platform/machine/error.h"
+#include "platform/machine/machine.h"
 #include "platform/pc.h"
-#include "platform/screen.h"
+#include "platform/screen/screen.h"
 
 namespace vpc {
 namespace {

@@ -1,7 +1,7 @@
 // The default palettes.
 #include <gtest/gtest.h>
 
-#include "platform/palette.h"
+#include "platform/screen/palette.h"
 
 namespace vpc {
 namespace {

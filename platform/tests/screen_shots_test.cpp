@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/png.h"
-#include "platform/screen.h"
+#include "platform/screen/cp437.h"
+#include "platform/screen/png.h"
+#include "platform/screen/screen.h"
 
 namespace vpc {
 namespace {

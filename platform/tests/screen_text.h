@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/error.h"
-#include "platform/machine.h"
-#include "platform/screen.h"
+#include "platform/machine/error.h"
+#include "platform/machine/machine.h"
+#include "platform/screen/screen.h"
 
 namespace vpc::testing {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/cp437.h"
-#include "platform/error.h"
-#include "platform/screen.h"
+#include "platform/screen/cp437.h"
+#include "platform/machine/error.h"
+#include "platform/screen/screen.h"
 
 namespace vpc {
 namespace {

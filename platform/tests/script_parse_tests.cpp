@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/script.h"
+#include "platform/script/script.h"
 
 namespace vpc {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/script_runner.h"
+#include "platform/script/script_runner.h"
 
 namespace vpc {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
-#include "platform/mml.h"
+#include "platform/machine/error.h"
+#include "platform/sound/mml.h"
 
 namespace vpc {
 namespace {

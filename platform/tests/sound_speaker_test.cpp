@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
-#include "platform/speaker.h"
+#include "platform/machine/error.h"
+#include "platform/sound/speaker.h"
 
 namespace vpc {
 namespace {

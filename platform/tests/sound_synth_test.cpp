@@ -4,7 +4,7 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/synth.h"
+#include "platform/sound/synth.h"
 
 namespace vpc {
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/background_sink.h"
-#include "platform/speaker.h"
-#include "platform/synth.h"
+#include "platform/sound/background_sink.h"
+#include "platform/sound/speaker.h"
+#include "platform/sound/synth.h"
 
 namespace vpc {
 namespace {

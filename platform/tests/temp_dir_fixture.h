@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/error.h"
-#include "platform/machine.h"
+#include "platform/machine/error.h"
+#include "platform/machine/machine.h"
 
 namespace vpc::testing {
 

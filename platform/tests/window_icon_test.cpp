@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/picture.h"
-#include "platform/window_icon.h"
+#include "platform/screen/picture.h"
+#include "platform/screen/window_icon.h"
 
 namespace vpc {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "platform/pc.h"
 #include "shared/counters.h"
 #include "shared/probe.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "platform/pc.h"
 #include "shared/play_window.h"
 

@@ -8,7 +8,7 @@
 #include "assets/fonttool/bitmap_source.h"
 #include "assets/fonttool/fnt_writer.h"
 #include "platform/pc.h"
-#include "platform/rasterfont.h"
+#include "platform/screen/rasterfont.h"
 #include "platform/tests/temp_dir_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "companions/libvarn.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "platform/pc.h"
 #include "shared/text_screen.h"
 

@@ -1,7 +1,7 @@
 // A frame for looking at the window: a checker of squares and a filled circle, both square and
 // round only when the frame is shown at 4:3, with a one-pixel white border on the frame's edges.
 #pragma once
-#include "platform/frame.h"
+#include "platform/screen/frame.h"
 
 namespace vpc::test {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/machine.h"
+#include "platform/machine/backend.h"
+#include "platform/machine/machine.h"
 #include "platform/sdl/tests/test_pattern.h"
 
 namespace {

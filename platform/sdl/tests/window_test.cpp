@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <set>
 
-#include "platform/backend.h"
-#include "platform/machine.h"
+#include "platform/machine/backend.h"
+#include "platform/machine/machine.h"
 #include "platform/sdl/sdl_view.h"
 #include "platform/sdl/tests/test_pattern.h"
 

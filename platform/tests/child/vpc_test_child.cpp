@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iomanip>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "platform/pc.h"
 
 int main() {

@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/speaker.h"
-#include "platform/synth.h"
+#include "platform/sound/speaker.h"
+#include "platform/sound/synth.h"
 
 namespace vpc {
 namespace {
