@@ -68,8 +68,7 @@ class Bench {
     });
     try {
       title();
-    } catch (const StopWatching&) {
-    }
+    } catch (const StopWatching&) {}
     machine_.set_watch({});
     return last > first ? 1000.0 / (last - first) : 0;
   }
@@ -288,9 +287,12 @@ PaceFigures measure_first(const std::filesystem::path& dir, bool earlier_build) 
 }
 
 std::vector<PaceFigures> measure_pace_figures(const GameDirectories& dirs) {
-  return {measure_72(dirs.ed72, vpc::Processor::Slow), measure_72(dirs.ed72, vpc::Processor::Fast),
-          measure_35(dirs.ed35, vpc::Processor::Slow), measure_35(dirs.ed35, vpc::Processor::Fast),
-          measure_first(dirs.first, false),             measure_first(dirs.first, true)};
+  return {measure_72(dirs.ed72, vpc::Processor::Slow),
+          measure_72(dirs.ed72, vpc::Processor::Fast),
+          measure_35(dirs.ed35, vpc::Processor::Slow),
+          measure_35(dirs.ed35, vpc::Processor::Fast),
+          measure_first(dirs.first, false),
+          measure_first(dirs.first, true)};
 }
 
 }  // namespace bench

@@ -12,7 +12,7 @@
 namespace bench {
 
 struct PaceFigures {
-  std::string program;     // "7.2", "3.5", "first, later build", "first, earlier build"
+  std::string program;  // "7.2", "3.5", "first, later build", "first, earlier build"
   vpc::Processor processor = vpc::Processor::Slow;
   double title_block_ms = 0;  // one block of the title animation
   double legend_ms = 0;       // the key legend, from its drawing until the play screen clears it

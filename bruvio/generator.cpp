@@ -15,8 +15,8 @@ struct Kind {
   int dot_colour;
 };
 // Generator kinds 1 to 5.
-constexpr Kind kKinds[] = {{'2', 1, 196, 14}, {'3', 1, 196, 11}, {'4', 1, 196, 10}, {'0', 100, 195, 15},
-                           {'.', 160, 195, 7}};
+constexpr Kind kKinds[] = {
+    {'2', 1, 196, 14}, {'3', 1, 196, 11}, {'4', 1, 196, 10}, {'0', 100, 195, 15}, {'.', 160, 195, 7}};
 
 double announcement_hz(char code) {
   switch (code) {

@@ -53,13 +53,12 @@ Flow pass(Gioco& g) {
   return Flow::EndPass;
 }
 
-void GIOCO(Board& VAR_s, DirectionSteps& XX_f, DirectionSteps& YY_f, int16_t& SCORE_i, int16_t& PUNTI_i,
-           int16_t& UU_i, int16_t& GE_i, int16_t& EXTR_i, int16_t& SOU_i) {
+void GIOCO(Board& VAR_s, DirectionSteps& XX_f, DirectionSteps& YY_f, int16_t& SCORE_i, int16_t& PUNTI_i, int16_t& UU_i,
+           int16_t& GE_i, int16_t& EXTR_i, int16_t& SOU_i) {
   // The locals of one game are large (the pictures); they live on the heap for its duration.
   auto g = std::make_unique<Gioco>(VAR_s, XX_f, YY_f, SCORE_i, PUNTI_i, UU_i, GE_i, EXTR_i, SOU_i);
   set_up(*g);
-  while (pass(*g) != Flow::Death) {
-  }
+  while (pass(*g) != Flow::Death) {}
 }
 
 }  // namespace bruvio

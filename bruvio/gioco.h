@@ -30,11 +30,11 @@ enum class Flow {
   Death,    // the game ends
 };
 
-struct Gioco : shared::HeroProbes, shared::ItemDraws {
-  Gioco(Board& var, DirectionSteps& xx, DirectionSteps& yy, int16_t& score, int16_t& punti, int16_t& uu,
-        int16_t& ge, int16_t& extr, int16_t& sou)
-      : VAR_s(var), XX_f(xx), YY_f(yy), SCORE_i(score), PUNTI_i(punti), UU_i(uu), GE_i(ge), EXTR_i(extr),
-        SOU_i(sou) {}
+struct Gioco : shared::HeroProbes,
+               shared::ItemDraws {
+  Gioco(Board& var, DirectionSteps& xx, DirectionSteps& yy, int16_t& score, int16_t& punti, int16_t& uu, int16_t& ge,
+        int16_t& extr, int16_t& sou)
+      : VAR_s(var), XX_f(xx), YY_f(yy), SCORE_i(score), PUNTI_i(punti), UU_i(uu), GE_i(ge), EXTR_i(extr), SOU_i(sou) {}
 
   // Parameters. The board reaches the play only as VAR_s: no step reads the module's board.
   Board& VAR_s;
@@ -48,50 +48,48 @@ struct Gioco : shared::HeroProbes, shared::ItemDraws {
   int16_t& SOU_i;
 
   // Pictures, in loading order.
-  Picture ANG_i{}, TOP_i{}, DTO2_i{}, TOINV_i{}, DTINV_i{}, T2_i{}, T2INV_i{}, RISO_i{}, SPAZ_i{}, CC_i{},
-      CCINV_i{}, FRON_i{}, PESCE_i{}, MOST_i{}, MOST2_i{}, MORT_i{}, BOTTI_i{}, BT_i{}, BB_i{}, BOPO_i{},
-      BOINV_i{}, B2INV_i{}, B2_i{}, BBO2_i{}, BBINV_i{}, BCINV_i{}, MOMOR_i{}, MOMO2_i{}, INDIG_i{}, INDI2_i{},
-      WATER_i{}, MOR2_i{}, CAC1_i{}, CAC2_i{}, VECH_i{}, VECH2_i{}, VMOR_i{}, VMOR2_i{}, TORTA_i{}, ANG2_i{},
-      ANG3_i{}, MOF_i{}, MOF2_i{}, ESCR_i{};
+  Picture ANG_i{}, TOP_i{}, DTO2_i{}, TOINV_i{}, DTINV_i{}, T2_i{}, T2INV_i{}, RISO_i{}, SPAZ_i{}, CC_i{}, CCINV_i{},
+      FRON_i{}, PESCE_i{}, MOST_i{}, MOST2_i{}, MORT_i{}, BOTTI_i{}, BT_i{}, BB_i{}, BOPO_i{}, BOINV_i{}, B2INV_i{},
+      B2_i{}, BBO2_i{}, BBINV_i{}, BCINV_i{}, MOMOR_i{}, MOMO2_i{}, INDIG_i{}, INDI2_i{}, WATER_i{}, MOR2_i{}, CAC1_i{},
+      CAC2_i{}, VECH_i{}, VECH2_i{}, VMOR_i{}, VMOR2_i{}, TORTA_i{}, ANG2_i{}, ANG3_i{}, MOF_i{}, MOF2_i{}, ESCR_i{};
   MapPicture SCHEM_i{};
   Picture FUNGO_i{}, AVVEL_i{};
   BigPicture BRDOR_i{}, BRDOR2_i{};
   Picture FRUTTA_i{}, SFOR_i{}, SONN_i{};
 
-
   // The pass and the screens.
-  int16_t SCH_i = 0;    // 1 while the overview mode is shown
-  int16_t CONTR_i = 0;  // 0: the play window is redrawn at the end of the pass
-  int16_t MAX_i = 0;    // age of the game in passes
-  std::string X_s;      // the key polled in this pass
-  std::string R_s;      // its last character: the move key
+  int16_t SCH_i = 0;         // 1 while the overview mode is shown
+  int16_t CONTR_i = 0;       // 0: the play window is redrawn at the end of the pass
+  int16_t MAX_i = 0;         // age of the game in passes
+  std::string X_s;           // the key polled in this pass
+  std::string R_s;           // its last character: the move key
   int16_t M_i = 0, G_i = 0;  // pixel x and y of the cell being redrawn
   float X_f = 0, Y_f = 0;    // board row and column being redrawn
   int16_t DAD_i = 0;
-  double RITA2_d = 0;        // counter of the per-pass wait
+  double RITA2_d = 0;  // counter of the per-pass wait
 
   // Hero.
-  int16_t J_i = 0, K_i = 0;    // pixel position in the play window
-  int16_t JJ_i = 0, KK_i = 0;  // board column and row
-  int16_t IN_i = 0, HH_i = 0;  // window origin
-  float ZJ_f = 0, ZK_f = 0;    // offsets of the dot on the overview map
-  int16_t BLOC_i = 0;          // 1: this pass's move was blocked
-  int16_t C_i = 0;             // 1: the last walk frame was the first of its pair
-  std::string VVV_s;           // code of the item taken in this pass
-  int16_t FAME_i = 0;          // hunger
-  int16_t DISP_i = 0;          // energy
-  int16_t MANG_i = 0;          // stomach fill
-  int16_t STIT_i = 0;          // 1: bowels ready
-  int16_t GOL_i = 0, PUP_i = 0;                // toilet wait and its count
-  int16_t TT_i = 0, LG_i = 0, HG_i = 0;        // toilet frame, gauge blocks erased, column right of the gauge
-  int16_t GIO_i = 0, GIA_i = 0;                // where the cell ahead is erased
-  int16_t HD_i = 0;            // 1: the green wall was touched
-  int16_t FGO_i = 0;           // 1: a poison mushroom was eaten
-  int16_t NN_i = 0;            // counted passes since the last item
-  int16_t FH_i = 0;            // counted passes since the last message at (23, 23)
-  int16_t JK_i = 0, AA_i = 0;  // loop counters
-  std::string PARO_s;          // the constipation message
-  std::string SOUN_s, SOB_s;   // tunes of taking an item and of taking excrement
+  int16_t J_i = 0, K_i = 0;              // pixel position in the play window
+  int16_t JJ_i = 0, KK_i = 0;            // board column and row
+  int16_t IN_i = 0, HH_i = 0;            // window origin
+  float ZJ_f = 0, ZK_f = 0;              // offsets of the dot on the overview map
+  int16_t BLOC_i = 0;                    // 1: this pass's move was blocked
+  int16_t C_i = 0;                       // 1: the last walk frame was the first of its pair
+  std::string VVV_s;                     // code of the item taken in this pass
+  int16_t FAME_i = 0;                    // hunger
+  int16_t DISP_i = 0;                    // energy
+  int16_t MANG_i = 0;                    // stomach fill
+  int16_t STIT_i = 0;                    // 1: bowels ready
+  int16_t GOL_i = 0, PUP_i = 0;          // toilet wait and its count
+  int16_t TT_i = 0, LG_i = 0, HG_i = 0;  // toilet frame, gauge blocks erased, column right of the gauge
+  int16_t GIO_i = 0, GIA_i = 0;          // where the cell ahead is erased
+  int16_t HD_i = 0;                      // 1: the green wall was touched
+  int16_t FGO_i = 0;                     // 1: a poison mushroom was eaten
+  int16_t NN_i = 0;                      // counted passes since the last item
+  int16_t FH_i = 0;                      // counted passes since the last message at (23, 23)
+  int16_t JK_i = 0, AA_i = 0;            // loop counters
+  std::string PARO_s;                    // the constipation message
+  std::string SOUN_s, SOB_s;             // tunes of taking an item and of taking excrement
 
   // Generator.
   // (the draws and the announced cell: shared::ItemDraws)
@@ -101,7 +99,7 @@ struct Gioco : shared::HeroProbes, shared::ItemDraws {
   int16_t MOVIE_i = 0;  // idle counter
 
   // Creature and immunity.
-  int16_t VC_i = 0;              // 1 monster, 2 old man
+  int16_t VC_i = 0;                // 1 monster, 2 old man
   int16_t RMOS_i = 0, CMOS_i = 0;  // its column and row
   int16_t RCON_i = 0, CCON_i = 0;  // the cell it left
   std::string CORPO_s;
@@ -116,8 +114,8 @@ struct Gioco : shared::HeroProbes, shared::ItemDraws {
 
 // One side of the hero's move: the cell ahead, its probes and the pictures of the side.
 struct Side {
-  int dx, dy;                  // the cell ahead, from the hero's cell
-  Probe Gioco::*touch;         // toilet, green wall and take probe
+  int dx, dy;           // the cell ahead, from the hero's cell
+  Probe Gioco::*touch;  // toilet, green wall and take probe
   Picture Gioco::*toilet_even, Gioco::*toilet_odd;
   Picture Gioco::*eating, Gioco::*eating_immune;
   Probe Gioco::*block[4];
@@ -131,8 +129,8 @@ void strain(Gioco& g, const Side& s);
 
 // The whole game: set-up, passes until a death. Esc ends the program from inside. (Edition
 // 3.5's GIOCO also takes the sound-card choice and ends at the reset key too.)
-void GIOCO(Board& VAR_s, DirectionSteps& XX_f, DirectionSteps& YY_f, int16_t& SCORE_i, int16_t& PUNTI_i,
-           int16_t& UU_i, int16_t& GE_i, int16_t& EXTR_i, int16_t& SOU_i);
+void GIOCO(Board& VAR_s, DirectionSteps& XX_f, DirectionSteps& YY_f, int16_t& SCORE_i, int16_t& PUNTI_i, int16_t& UU_i,
+           int16_t& GE_i, int16_t& EXTR_i, int16_t& SOU_i);
 
 void set_up(Gioco& g);
 void place_creature(Gioco& g);  // the set-up's placement

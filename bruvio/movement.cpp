@@ -12,6 +12,7 @@ namespace bruvio {
 
 namespace {
 
+// clang-format off
 constexpr Side kRight{1, 0, &Gioco::GIG8_i, &Gioco::CAC2_i, &Gioco::CAC1_i, &Gioco::CC_i, &Gioco::BB_i,
                       {&Gioco::GIG4_i, &Gioco::GIG8_i, &Gioco::GIG17_i, &Gioco::GIG19_i}};
 constexpr Side kLeft{-1, 0, &Gioco::GIG6_i, &Gioco::CAC1_i, &Gioco::CAC2_i, &Gioco::CCINV_i, &Gioco::BCINV_i,
@@ -19,6 +20,7 @@ constexpr Side kLeft{-1, 0, &Gioco::GIG6_i, &Gioco::CAC1_i, &Gioco::CAC2_i, &Gio
 constexpr Side kDown{0, 1, &Gioco::GIG12_i, &Gioco::CAC2_i, &Gioco::CAC1_i, &Gioco::FRON_i, &Gioco::BT_i,
                      {&Gioco::GIG3_i, &Gioco::GIG7_i, &Gioco::GIG22_i, &Gioco::GIG23_i}};
 constexpr Side kUp{0, -1, &Gioco::GIG10_i, &Gioco::CAC1_i, &Gioco::CAC2_i, &Gioco::FRON_i, &Gioco::BT_i,
+                   // clang-format on
                    {&Gioco::GIG_i, &Gioco::GIG5_i, &Gioco::GIG24_i, &Gioco::GIG25_i}};
 
 char ahead(const Gioco& g, const Side& s) { return cell(g.VAR_s, g.JJ_i + s.dx, g.KK_i + s.dy); }
@@ -155,7 +157,6 @@ void erase_position(Gioco& g, const Side& s) {
     g.GIO_i = static_cast<int16_t>(16 * b - 32);
   }
 }
-
 
 Flow step_move(Gioco& g) {
   if (g.SCH_i == 1) vpc::pset(vpc::cint(g.ZJ_f + 307.0f), vpc::cint(g.ZK_f + 22.0f), 0);

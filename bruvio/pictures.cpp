@@ -66,7 +66,6 @@ void load_pictures(Gioco& g) {
   load("sonn.grh", g.SONN_i);
 }
 
-
 void paste(std::span<const uint16_t> picture, int x, int y) { vpc::put_block(x, y, picture, vpc::PutAction::Pset); }
 void paste(const Picture& picture, int x, int y) { paste(std::span<const uint16_t>(picture), x, y); }
 

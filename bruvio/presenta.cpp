@@ -18,9 +18,10 @@ std::string repeated(char c, int times) { return std::string(static_cast<std::si
 void hint_box() {
   vpc::color(15);
   print_at(10, 41, "\xc9" + repeated('\xcd', 38) + "\xbb");
-  const char* lines[] = {"\xba Stai attento a non mangiare troppo!! \xba", "\xba e   stai  attento   al  mostro o  al \xba",
-                         "\xba vecchio. Per  poterli  uccidere devi \xba", "\xba bere il vino magico. E per finire... \xba",
-                         "\xba ricordati di andare in bagno !!!.... \xba"};
+  const char* lines[] = {
+      "\xba Stai attento a non mangiare troppo!! \xba", "\xba e   stai  attento   al  mostro o  al \xba",
+      "\xba vecchio. Per  poterli  uccidere devi \xba", "\xba bere il vino magico. E per finire... \xba",
+      "\xba ricordati di andare in bagno !!!.... \xba"};
   int row = 11;
   for (const char* line : lines) print_at(row++, 41, line);
   print_at(16, 41, "\xc8" + repeated('\xcd', 38) + "\xbc");
@@ -46,7 +47,8 @@ bool half_cycle(const BlockRows& rows, int16_t MM_i, int16_t RUZ_i, bool first_h
   const Direction d = direction(RUZ_i);
   for (float X_f = 3; X_f <= 15; ++X_f) {
     int16_t index = 0;  // H_i in the first half, L_i in the second
-    for (float Y_f = static_cast<float>(d.C_i); d.D_i > 0 ? Y_f <= static_cast<float>(d.F_i) : Y_f >= static_cast<float>(d.F_i);
+    for (float Y_f = static_cast<float>(d.C_i);
+         d.D_i > 0 ? Y_f <= static_cast<float>(d.F_i) : Y_f >= static_cast<float>(d.F_i);
          Y_f += static_cast<float>(d.D_i)) {
       const TitleKey key = title_key(vpc::inkey(), first_half, CL_i, UU_i, GE_i, EXTR_i);
       if (key.hz > 0) vpc::sound(key.hz, key.ticks);
@@ -63,8 +65,7 @@ bool half_cycle(const BlockRows& rows, int16_t MM_i, int16_t RUZ_i, bool first_h
 }
 
 // Cycles until a key ends the stage.
-void animation_stage(BlockRows& TOPO_s, BlockRows& DTO_s, int16_t CL_i, int16_t& UU_i, int16_t& GE_i,
-                     int16_t& EXTR_i) {
+void animation_stage(BlockRows& TOPO_s, BlockRows& DTO_s, int16_t CL_i, int16_t& UU_i, int16_t& GE_i, int16_t& EXTR_i) {
   for (;;) {
     int16_t RUZ_i = random_whole(1, 2);
     const int16_t MM_i = random_whole(1, 2);
@@ -76,8 +77,7 @@ void animation_stage(BlockRows& TOPO_s, BlockRows& DTO_s, int16_t CL_i, int16_t&
 
 }  // namespace
 
-TitleKey title_key(std::string_view key, bool first_half, int16_t CL_i, int16_t& UU_i, int16_t& GE_i,
-                   int16_t& EXTR_i) {
+TitleKey title_key(std::string_view key, bool first_half, int16_t CL_i, int16_t& UU_i, int16_t& GE_i, int16_t& EXTR_i) {
   if (key == "p") {
     UU_i = 350;
     EXTR_i = 0;

@@ -30,8 +30,7 @@ struct TitleKey {
   double ticks = 0;
 };
 // Applies the key to the choices; CL_i 0 while the level is chosen, 1 for the overview choice.
-TitleKey title_key(std::string_view key, bool first_half, int16_t CL_i, int16_t& UU_i, int16_t& GE_i,
-                   int16_t& EXTR_i);
+TitleKey title_key(std::string_view key, bool first_half, int16_t CL_i, int16_t& UU_i, int16_t& GE_i, int16_t& EXTR_i);
 
 // Colour of one block of a block picture row: a digit, "e" 14, anything else 0.
 using shared::block_colour;

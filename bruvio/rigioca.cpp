@@ -32,5 +32,4 @@ void RIGIOCA(int16_t& /*SOU_i*/, std::string& GI_s) {
   }
 }
 
-
 }  // namespace bruvio

@@ -78,7 +78,6 @@ void redraw_window(Gioco& g) {
   g.CONTR_i = 1;
 }
 
-
 void map_dot(const Gioco& g, int column, int row, int colour) {
   if (g.SCH_i == 1) shared::overview_dot(column, row, colour);
 }

@@ -6,8 +6,8 @@
 #include "bruvio/gioco.h"
 #include "bruvio/procedures.h"
 #include "platform/pc.h"
-#include "shared/score_table.h"
 #include "shared/loop_work.h"
+#include "shared/score_table.h"
 #include "shared/small_files.h"
 
 namespace bruvio {

@@ -11,9 +11,11 @@ namespace {
 
 constexpr int kText = 14, kKey = 12;
 constexpr shared::LegendItem kLegend[] = {
+    // clang-format off
     {8, 13, kText, " =Movimento Bruvio"}, {10, 13, kText, " =escludi audio"}, {12, 13, kText, " =attiva audio"},
     {14, 13, kText, " =Reset Gioco"},     {16, 18, kText, " =DOS"},           {8, 12, kKey, "\x1b\x1a"},
     {10, 13, kKey, "E"},                  {12, 13, kKey, "A"},                {14, 13, kKey, "R"},
+    // clang-format on
     {16, 16, kKey, "Esc"},
 };
 

@@ -17,9 +17,7 @@ namespace {
 // The codes the creature may step onto.
 constexpr std::string_view kWalkable = "/ 2346A*)(+-'";
 
-bool walkable(const std::string& code) {
-  return code.size() == 1 && kWalkable.find(code[0]) != std::string_view::npos;
-}
+bool walkable(const std::string& code) { return code.size() == 1 && kWalkable.find(code[0]) != std::string_view::npos; }
 
 int16_t rounded(float value) { return static_cast<int16_t>(std::nearbyint(value)); }
 
@@ -55,8 +53,8 @@ void draw_creature(Gioco& g) {
   g.JC_i = static_cast<int16_t>(40 * ABRCON - 24);
   g.KC_i = static_cast<int16_t>(16 * ABCCON - 16);
   g.GG_i = 0;
-  if (!(ABRIG >= 0 && ABRIG <= 8 && ABCOL >= 0 && ABCOL <= 12 && ABRCON >= 1 && ABRCON <= 7 &&
-        ABCCON >= 1 && ABCCON <= 11))
+  if (!(ABRIG >= 0 && ABRIG <= 8 && ABCOL >= 0 && ABCOL <= 12 && ABRCON >= 1 && ABRCON <= 7 && ABCCON >= 1 &&
+        ABCCON <= 11))
     return;
   g.GG_i = 1;
   paste(g.ESMUZ_i == 1 ? g.pic.ESCR : g.pic.SPAZ, g.JC_i, g.KC_i);
@@ -93,8 +91,7 @@ void immunity_clock(Gioco& g) {
 // Anywhere on the board, as the relocation and the kill place the creature; the set-up's
 // placement keeps to the first 146 columns.
 void place_creature_anywhere(Gioco& g, bool new_kind) {
-  shared::random_floor_cell(g.VAR_s, shared::kBoardColumns, g.RMOS_i, g.CMOS_i,
-                            new_kind ? &g.VC_i : nullptr);
+  shared::random_floor_cell(g.VAR_s, shared::kBoardColumns, g.RMOS_i, g.CMOS_i, new_kind ? &g.VC_i : nullptr);
 }
 
 void relocation(Gioco& g) {
@@ -152,8 +149,7 @@ void kill_creature(Gioco& g) {
     after_picture(monster ? "O0a" : "O0c", monster ? " /q mosmor2" : " /q vecmor2");
   }
   shared::set_cell(g.VAR_s, g.RMOS_i, g.CMOS_i, monster ? "8" : "9");
-  if (sound_on && !card_plays(g.SBL_i, " /q morve"))
-    vpc::play(monster ? "L10O1dL5eL10fL5ed" : "L5dL2aL5dL2fL5cL10d");
+  if (sound_on && !card_plays(g.SBL_i, " /q morve")) vpc::play(monster ? "L10O1dL5eL10fL5ed" : "L5dL2aL5dL2fL5cL10d");
   paste(g.pic.BBO2, g.JN_i, g.KN_i);
   place_creature_anywhere(g, false);
   g.SU_i = 1;
@@ -162,9 +158,7 @@ void kill_creature(Gioco& g) {
 
 }  // namespace
 
-void place_creature(Gioco& g) {
-  shared::random_floor_cell(g.VAR_s, 146, g.RMOS_i, g.CMOS_i, &g.VC_i);
-}
+void place_creature(Gioco& g) { shared::random_floor_cell(g.VAR_s, 146, g.RMOS_i, g.CMOS_i, &g.VC_i); }
 
 void step_creature(Gioco& g) {
   random_walk(g);

@@ -18,10 +18,9 @@ struct Kind {
 
 // Kinds 1..12 of the first draw; the mushroom's columns depend on the level.
 constexpr Kind kKinds[13] = {
-    {0, 0, 0, 0},        {'2', 1, 196, 15}, {'3', 1, 196, 11},  {'4', 1, 196, 10},
-    {'0', 100, 195, 15}, {'.', 160, 195, 7}, {',', 1, 196, 13}, {'-', 1, 196, 10},
-    {'+', 1, 136, 2},    {')', 30, 195, 2},  {'(', 30, 195, 4}, {'*', 1, 196, 12},
-    {'\'', 1, 196, 12},
+    {0, 0, 0, 0},       {'2', 1, 196, 15}, {'3', 1, 196, 11},  {'4', 1, 196, 10}, {'0', 100, 195, 15},
+    {'.', 160, 195, 7}, {',', 1, 196, 13}, {'-', 1, 196, 10},  {'+', 1, 136, 2},  {')', 30, 195, 2},
+    {'(', 30, 195, 4},  {'*', 1, 196, 12}, {'\'', 1, 196, 12},
 };
 
 struct Announce {
@@ -31,13 +30,11 @@ struct Announce {
 };
 
 constexpr Announce kAnnounces[] = {
-    {'0', &PlayPictures::TORTA, 4000},  {'2', &PlayPictures::RISO, 4800},
-    {'3', &PlayPictures::PESCE, 4500},  {'4', &PlayPictures::BOTTI, 3500},
-    {'.', &PlayPictures::FUNGO, 3000},  {'6', &PlayPictures::WATER, 2000},
-    {'5', &PlayPictures::FRUTTA, 3800}, {',', &PlayPictures::PASTA, 3800},
-    {'-', &PlayPictures::VERDURA, 3800}, {'+', &PlayPictures::FUNGOBUO, 3800},
-    {')', &PlayPictures::PESCE, 4500},  {'(', &PlayPictures::MEDICI, 4500},
-    {'*', &PlayPictures::MOUTAI, 4500}, {'\'', &PlayPictures::PACCO, 4500},
+    {'0', &PlayPictures::TORTA, 4000},    {'2', &PlayPictures::RISO, 4800},   {'3', &PlayPictures::PESCE, 4500},
+    {'4', &PlayPictures::BOTTI, 3500},    {'.', &PlayPictures::FUNGO, 3000},  {'6', &PlayPictures::WATER, 2000},
+    {'5', &PlayPictures::FRUTTA, 3800},   {',', &PlayPictures::PASTA, 3800},  {'-', &PlayPictures::VERDURA, 3800},
+    {'+', &PlayPictures::FUNGOBUO, 3800}, {')', &PlayPictures::PESCE, 4500},  {'(', &PlayPictures::MEDICI, 4500},
+    {'*', &PlayPictures::MOUTAI, 4500},   {'\'', &PlayPictures::PACCO, 4500},
 };
 
 void announce(Gioco& g) {

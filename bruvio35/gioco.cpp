@@ -7,13 +7,11 @@
 
 namespace bruvio35 {
 
-void GIOCO(Board& VAR_s, DirectionSteps& XX_f, DirectionSteps& YY_f, int16_t& SCORE_i,
-           int16_t& PUNTI_i, int16_t& UU_i, int16_t& GE_i, int16_t& EXTR_i, int16_t& SOU_i,
-           int16_t& SBL_i) {
+void GIOCO(Board& VAR_s, DirectionSteps& XX_f, DirectionSteps& YY_f, int16_t& SCORE_i, int16_t& PUNTI_i, int16_t& UU_i,
+           int16_t& GE_i, int16_t& EXTR_i, int16_t& SOU_i, int16_t& SBL_i) {
   Gioco g(VAR_s, XX_f, YY_f, SCORE_i, PUNTI_i, UU_i, GE_i, EXTR_i, SOU_i, SBL_i);
   set_up(g);
-  while (pass(g) != Flow::Leave) {
-  }
+  while (pass(g) != Flow::Leave) {}
   // Leaving the game frees the buffers with the locals.
 }
 
@@ -69,9 +67,7 @@ Flow pass(Gioco& g) {
   return Flow::Go;
 }
 
-Flow step_without_key(Gioco& g) {
-  return g.R_s.empty() && g.CONTR_i == 1 ? Flow::EndPass : Flow::Go;
-}
+Flow step_without_key(Gioco& g) { return g.R_s.empty() && g.CONTR_i == 1 ? Flow::EndPass : Flow::Go; }
 
 std::string padded(std::string_view text, std::size_t width) {
   std::string s(text);

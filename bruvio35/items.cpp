@@ -26,9 +26,7 @@ void loss(Gioco& g, int n) {
 }
 
 // The column `offset` places after the points' number text.
-int after_points(const Gioco& g, int offset) {
-  return static_cast<int>(vpc::str(g.PUNTI_i).size()) + offset;
-}
+int after_points(const Gioco& g, int offset) { return static_cast<int>(vpc::str(g.PUNTI_i).size()) + offset; }
 
 void message(Gioco& g, int offset, std::string_view text, int colour) {
   vpc::color(colour);
@@ -89,8 +87,7 @@ void immunity(Gioco& g, int points, bool rest_when_silent) {
 }
 
 // A food: points, hunger set, stomach filled, message.
-void food(Gioco& g, int points, int hunger, int fill, std::string_view text, std::size_t width,
-          int colour) {
+void food(Gioco& g, int points, int hunger, int fill, std::string_view text, std::size_t width, int colour) {
   gain(g, points);
   g.FAME_i = static_cast<int16_t>(hunger);
   add_capped(g.MANG_i, fill);
@@ -247,8 +244,7 @@ void step_effects(Gioco& g) {
         message(g, 9, "Medicina (il bruvio non é malato!)"_cp, 12);
         if (g.SOU_i == 0)
           for (int n = 0; n < 21; ++n) vpc::sound(100, 0.1);
-        else
-          vpc::play("P20");
+        else vpc::play("P20");
       }
       g.NN_i = 0;
       g.AMMA_i = 0;

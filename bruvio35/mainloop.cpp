@@ -37,8 +37,7 @@ void BRUVIO35() {
     if (M.PUNTI_i != 0) reset_between_games();
     PRESENTA(M.TOPO_s, M.DTO_s, M.UU_i, M.GE_i, M.EXTR_i, M.SBL_i);
     LETTURA(M.BASE_s, M.VAR_s, M.XX_f, M.YY_f, M.UU_i);
-    GIOCO(M.VAR_s, M.XX_f, M.YY_f, M.SCORE_i, M.PUNTI_i, M.UU_i, M.GE_i, M.EXTR_i, M.SOU_i,
-          M.SBL_i);
+    GIOCO(M.VAR_s, M.XX_f, M.YY_f, M.SCORE_i, M.PUNTI_i, M.UU_i, M.GE_i, M.EXTR_i, M.SOU_i, M.SBL_i);
     if (M.SCORE_i < M.PUNTI_i) {
       SELEZ(M.PUNTI_i, M.NOME_s, M.SCORE_s, M.SOU_i, M.SBL_i);
     } else if (M.RESE_i == 0) {

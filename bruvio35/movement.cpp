@@ -14,13 +14,14 @@ namespace {
 
 struct Side {
   const char* key;
-  int dx, dy;                       // the cell ahead, from the hero's cell
-  Probe Gioco::*take;               // toilet, green wall and take probe
-  Probe Gioco::*block[4];           // blocking probes
+  int dx, dy;              // the cell ahead, from the hero's cell
+  Probe Gioco::*take;      // toilet, green wall and take probe
+  Probe Gioco::*block[4];  // blocking probes
   PictureBuffer PlayPictures::*eat, PlayPictures::*eat_immune;
 };
 
 const Side kSides[4] = {
+    // clang-format off
     {"M", 1, 0, &Gioco::GIG8_i, {&Gioco::GIG4_i, &Gioco::GIG8_i, &Gioco::GIG17_i, &Gioco::GIG19_i},
      &PlayPictures::CC, &PlayPictures::BB},
     {"K", -1, 0, &Gioco::GIG6_i, {&Gioco::GIG2_i, &Gioco::GIG6_i, &Gioco::GIG20_i, &Gioco::GIG21_i},
@@ -29,6 +30,7 @@ const Side kSides[4] = {
      &PlayPictures::FRON, &PlayPictures::BT},
     {"H", 0, -1, &Gioco::GIG10_i, {&Gioco::GIG_i, &Gioco::GIG5_i, &Gioco::GIG24_i, &Gioco::GIG25_i},
      &PlayPictures::FRON, &PlayPictures::BT},
+    // clang-format on
 };
 
 // Where the cell ahead is erased.
@@ -36,10 +38,12 @@ void cell_ahead_position(Gioco& g, int side) {
   const int row = std::abs(g.HH_i - g.KK_i) * 16;
   const int column = std::abs(g.JJ_i - g.IN_i) * 40;
   switch (side) {
+    // clang-format off
     case kRight: g.GIO_i = static_cast<int16_t>(row - 16); g.GIA_i = static_cast<int16_t>(column + 14); break;
     case kLeft: g.GIO_i = static_cast<int16_t>(row - 16); g.GIA_i = static_cast<int16_t>(column - 64); break;
     case kDown: g.GIO_i = static_cast<int16_t>(row); g.GIA_i = static_cast<int16_t>(column - 25); break;
     default: g.GIO_i = static_cast<int16_t>(row - 32); g.GIA_i = static_cast<int16_t>(column - 25); break;
+      // clang-format on
   }
 }
 
@@ -75,8 +79,7 @@ Flow move_test(Gioco& g, int side, bool take_probe_cleared) {
         g.J_i = 0;
         return Flow::PageChange;
       }
-      if (g.J_i > 0 && g.K_i > 0)
-        walk_frame(g, g.J_i, immune ? p.BOPO : p.TOP, immune ? p.B2 : p.T2);
+      if (g.J_i > 0 && g.K_i > 0) walk_frame(g, g.J_i, immune ? p.BOPO : p.TOP, immune ? p.B2 : p.T2);
       return Flow::Go;
     case kLeft:
       if (blocked) return Flow::Go;
@@ -130,8 +133,7 @@ Flow step_move(Gioco& g) {
   // Upward the toilet is seen through the probe's colour bits 2 and 3.
   const bool toilet_touched = side == kUp ? probe_set_high(g.GIG10_i) : touched;
 
-  const bool take_probe_cleared =
-      toilet_ahead(g, column, row, toilet_touched, side);
+  const bool take_probe_cleared = toilet_ahead(g, column, row, toilet_touched, side);
   if (shared::cell(g.VAR_s, column, row) == "B" && touched) {
     g.MANG_i = 13;
     g.HD_i = 1;

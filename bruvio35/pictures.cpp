@@ -4,8 +4,8 @@
 
 #include "bruvio35/gioco.h"
 #include "platform/pc.h"
-#include "shared/play_window.h"
 #include "platform/screen/picture.h"
+#include "shared/play_window.h"
 
 namespace bruvio35 {
 
@@ -18,6 +18,7 @@ struct PictureFile {
 };
 
 // In loading order.
+// clang-format off
 const PictureFile kPictureFiles[] = {
     {"angs.grh", &PlayPictures::ANG, 280},         {"topo.grh", &PlayPictures::TOP, 280},
     {"dto2.grh", &PlayPictures::DTO2, 280},        {"toinv.grh", &PlayPictures::TOINV, 280},
@@ -52,6 +53,7 @@ const PictureFile kPictureFiles[] = {
     {"sforimm.grh", &PlayPictures::SFORIMM, 580},  {"ubri.grh", &PlayPictures::UBRI, 580},
     {"ubri2.grh", &PlayPictures::UBRI2, 580},
 };
+// clang-format on
 static_assert(std::size(kPictureFiles) == 63);
 
 void paste_with(const PictureBuffer& picture, int x, int y, vpc::PutAction action) {
@@ -71,18 +73,13 @@ void load_pictures(Gioco& g) {
     vpc::bload(file.name, buffer);
     // A picture longer than its buffer is not a valid installation.
     const int width = vpc::block_width(buffer, vpc::BlockFormat::sixteen_colours());
-    const std::size_t bytes =
-        vpc::BlockFormat::sixteen_colours().block_bytes(width, vpc::block_height(buffer));
+    const std::size_t bytes = vpc::BlockFormat::sixteen_colours().block_bytes(width, vpc::block_height(buffer));
     if (bytes > 2 * buffer.size()) vpc::fail(vpc::msg::kIllegalFunctionCall);
   }
 }
 
-void paste(const PictureBuffer& picture, int x, int y) {
-  paste_with(picture, x, y, vpc::PutAction::Pset);
-}
+void paste(const PictureBuffer& picture, int x, int y) { paste_with(picture, x, y, vpc::PutAction::Pset); }
 
-void paste_xor(const PictureBuffer& picture, int x, int y) {
-  paste_with(picture, x, y, vpc::PutAction::Xor);
-}
+void paste_xor(const PictureBuffer& picture, int x, int y) { paste_with(picture, x, y, vpc::PutAction::Xor); }
 
 }  // namespace bruvio35

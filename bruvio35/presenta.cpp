@@ -7,9 +7,9 @@
 
 #include "bruvio35/procedures.h"
 #include "platform/pc.h"
+#include "shared/farewell.h"
 #include "shared/picture_format.h"
 #include "shared/random_whole.h"
-#include "shared/farewell.h"
 #include "shared/text_screen.h"
 #include "shared/title_screen.h"
 
@@ -61,8 +61,8 @@ void draw_title_screen(const Buffer& BRGRA) {
 enum class Half { First, Second };
 
 // One half-cycle of the animation over `rows` (set MM_i); true once a level key has been taken.
-bool paint_half(Half half, const BlockRows& rows, int16_t MM_i, int16_t RUZ_i, int16_t& UU_i,
-                int16_t& EXTR_i, int16_t& ABA_i) {
+bool paint_half(Half half, const BlockRows& rows, int16_t MM_i, int16_t RUZ_i, int16_t& UU_i, int16_t& EXTR_i,
+                int16_t& ABA_i) {
   const int C_i = RUZ_i == 1 ? 1 : 40;
   const int F_i = RUZ_i == 1 ? 40 : 1;
   const int D_i = RUZ_i == 1 ? 1 : -1;
@@ -112,8 +112,7 @@ void run_animation(const BlockRows& TOPO_s, const BlockRows& DTO_s, int16_t& UU_
 
 }  // namespace
 
-void PRESENTA(BlockRows& TOPO_s, BlockRows& DTO_s, int16_t& UU_i, int16_t& GE_i, int16_t& EXTR_i,
-              int16_t& /*SBL_i*/) {
+void PRESENTA(BlockRows& TOPO_s, BlockRows& DTO_s, int16_t& UU_i, int16_t& GE_i, int16_t& EXTR_i, int16_t& /*SBL_i*/) {
   Buffer BRGRA(7300);
   Buffer BRPRES(14000);
   vpc::bload("brgra.grh", BRGRA);

@@ -33,25 +33,22 @@ void write_replay_record();
 using shared::LETTURA;
 
 // ---- title screen ----
-void PRESENTA(BlockRows& TOPO_s, BlockRows& DTO_s, int16_t& UU_i, int16_t& GE_i, int16_t& EXTR_i,
-              int16_t& SBL_i);
+void PRESENTA(BlockRows& TOPO_s, BlockRows& DTO_s, int16_t& UU_i, int16_t& GE_i, int16_t& EXTR_i, int16_t& SBL_i);
 // The key legend that ends the title screen, with its start prompt.
 void key_legend();
 
 // ---- play of a board ----
-void GIOCO(Board& VAR_s, DirectionSteps& XX_f, DirectionSteps& YY_f, int16_t& SCORE_i,
-           int16_t& PUNTI_i, int16_t& UU_i, int16_t& GE_i, int16_t& EXTR_i, int16_t& SOU_i,
-           int16_t& SBL_i);
+void GIOCO(Board& VAR_s, DirectionSteps& XX_f, DirectionSteps& YY_f, int16_t& SCORE_i, int16_t& PUNTI_i, int16_t& UU_i,
+           int16_t& GE_i, int16_t& EXTR_i, int16_t& SOU_i, int16_t& SBL_i);
 
 // ---- high-score table, play-again prompt, closing picture ----
-void SELEZ(int16_t& PUNTI_i, ScoreColumn& NOME_s, ScoreColumn& SCORE_s, int16_t& SOU_i,
-           int16_t& SBL_i);
+void SELEZ(int16_t& PUNTI_i, ScoreColumn& NOME_s, ScoreColumn& SCORE_s, int16_t& SOU_i, int16_t& SBL_i);
 void RIGIOCA(int16_t& SOU_i, std::string& GI_s, int16_t& SBL_i);
 // The answer `key` to either play-again question. "N" ends the program, after a card's closing
 // tune and then `rename_back` when `closing_tune`; "S" clears the screen, writes the replay
 // record and returns true; any other key returns false.
-bool answer_play_again(const std::string& key, bool closing_tune, void (*rename_back)(),
-                       shared::Farewell farewell, int16_t SOU_i);
+bool answer_play_again(const std::string& key, bool closing_tune, void (*rename_back)(), shared::Farewell farewell,
+                       int16_t SOU_i);
 int16_t FINALE_i();
 
 // ---- sound-card menu and outside players (nothing sets SBL_i above 0) ----

@@ -21,14 +21,14 @@ void RIGIOCA(int16_t& SOU_i, std::string& GI_s, int16_t& SBL_i) {
   vpc::print("Giochi Ancora (S/N)?:");
   for (;;) {
     GI_s = vpc::inkey();
-    if (answer_play_again(GI_s, SBL_i > 0 && SOU_i == 0, rename_back_after_prompt,
-                          shared::Farewell::AfterPrompt, SOU_i))
+    if (answer_play_again(GI_s, SBL_i > 0 && SOU_i == 0, rename_back_after_prompt, shared::Farewell::AfterPrompt,
+                          SOU_i))
       return;
   }
 }
 
-bool answer_play_again(const std::string& key, bool closing_tune, void (*rename_back)(),
-                       shared::Farewell farewell, int16_t SOU_i) {
+bool answer_play_again(const std::string& key, bool closing_tune, void (*rename_back)(), shared::Farewell farewell,
+                       int16_t SOU_i) {
   if (key == "N" || key == "n") {
     if (closing_tune) {
       FINALE_i();

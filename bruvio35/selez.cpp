@@ -6,8 +6,8 @@
 #include "bruvio35/procedures.h"
 #include "platform/pc.h"
 #include "shared/farewell.h"
-#include "shared/score_table.h"
 #include "shared/loop_work.h"
+#include "shared/score_table.h"
 #include "shared/small_files.h"
 #include "shared/text_screen.h"
 
@@ -28,8 +28,7 @@ void draw_ground(const std::vector<uint16_t>& TOPO) {
 
 }  // namespace
 
-void SELEZ(int16_t& PUNTI_i, ScoreColumn& NOME_s, ScoreColumn& SCORE_s, int16_t& SOU_i,
-           int16_t& SBL_i) {
+void SELEZ(int16_t& PUNTI_i, ScoreColumn& NOME_s, ScoreColumn& SCORE_s, int16_t& SOU_i, int16_t& SBL_i) {
   std::vector<uint16_t> TOPO(6000);
   vpc::bload("brpres.grf", TOPO);
   draw_ground(TOPO);
@@ -59,8 +58,7 @@ void SELEZ(int16_t& PUNTI_i, ScoreColumn& NOME_s, ScoreColumn& SCORE_s, int16_t&
   // The table's own question: it waits for each key, and a card's closing tune plays whatever the
   // sound flag (RIGIOCA polls, plays it only with the sound on, and renames in its own order).
   for (;;) {
-    if (answer_play_again(vpc::wait_key(), SBL_i > 0, rename_back_after_game,
-                          shared::Farewell::AfterTable, SOU_i))
+    if (answer_play_again(vpc::wait_key(), SBL_i > 0, rename_back_after_game, shared::Farewell::AfterTable, SOU_i))
       return;
   }
 }

@@ -12,13 +12,13 @@
 namespace bruvio72 {
 
 using shared::Board;
+using shared::BoardRows;
 using shared::kBoardColumns;
 using shared::kBoardRows;
-using shared::BoardRows;
 // The steps of the eight directions, elements 1..8, in whole numbers (the other editions keep
 // them as floats: shared::DirectionSteps).
 using WholeDirectionSteps = std::array<int16_t, 9>;
-using ScoreColumn = std::array<std::string, 10>;             // places 1..8, newcomer 9
+using ScoreColumn = std::array<std::string, 10>;                   // places 1..8, newcomer 9
 using BlockPictures = std::array<std::array<std::string, 5>, 17>;  // [row 0..16][picture 0..4]
 
 struct Module72 {
@@ -41,28 +41,28 @@ struct Module72 {
   BlockPictures BRUVIO_s{};
   BoardRows BASE_s{};
   Board VAR_s{};
-  WholeDirectionSteps AXX_i{};  // row steps of the eight directions
-  WholeDirectionSteps AYY_i{};  // column steps
-  int16_t UX_i = 0;        // exit column
-  int16_t UY_i = 0;        // exit row
+  WholeDirectionSteps AXX_i{};              // row steps of the eight directions
+  WholeDirectionSteps AYY_i{};              // column steps
+  int16_t UX_i = 0;                         // exit column
+  int16_t UY_i = 0;                         // exit row
   std::array<std::string, 9> FILESCHE_s{};  // base names of the boards 1..8
-  std::string LIVE_s;                        // slot digit of the board being played
+  std::string LIVE_s;                       // slot digit of the board being played
 
   // ---- play of a board: movement, window drawing, items and needs ----
-  int16_t J_i = 0, K_i = 0;    // hero's pixel position in the play window
-  int16_t IN_i = 0, HH_i = 0;  // window origin: board column and row before the first shown
-  int16_t JJ_i = 0, KK_i = 0;  // hero's cell
-  std::array<uint16_t, 381> SPAZ_i{};       // blank cell picture, elements 1..380
-  std::array<std::string, 52> FIGURE_s{};   // cell picture base names 1..51
-  int16_t MULTA_i = 0;    // one-way rule: 0 enforced, 1 lifted, 2 no-entry
-  int16_t CONTAMU_i = 0;  // full redraws counted while the rule is lifted
-  int16_t OGINV_i = 0;    // 1: items hidden
-  int16_t GETTA_i = 0;    // 1 while a bomb blast is drawn
-  float ZTEMP_f = 0;      // body temperature
-  float ZTEST_f = 0;      // outside temperature
-  int16_t CONTOG_i = 0;   // items on the board
-  int16_t DIARREA_i = 0;  // the creature's diarrhoea
-  int16_t CHIUDI_i = 0;   // 1 once the cholesterol warning or the next board's unlock came (one flag)
+  int16_t J_i = 0, K_i = 0;                // hero's pixel position in the play window
+  int16_t IN_i = 0, HH_i = 0;              // window origin: board column and row before the first shown
+  int16_t JJ_i = 0, KK_i = 0;              // hero's cell
+  std::array<uint16_t, 381> SPAZ_i{};      // blank cell picture, elements 1..380
+  std::array<std::string, 52> FIGURE_s{};  // cell picture base names 1..51
+  int16_t MULTA_i = 0;                     // one-way rule: 0 enforced, 1 lifted, 2 no-entry
+  int16_t CONTAMU_i = 0;                   // full redraws counted while the rule is lifted
+  int16_t OGINV_i = 0;                     // 1: items hidden
+  int16_t GETTA_i = 0;                     // 1 while a bomb blast is drawn
+  float ZTEMP_f = 0;                       // body temperature
+  float ZTEST_f = 0;                       // outside temperature
+  int16_t CONTOG_i = 0;                    // items on the board
+  int16_t DIARREA_i = 0;                   // the creature's diarrhoea
+  int16_t CHIUDI_i = 0;                    // 1 once the cholesterol warning or the next board's unlock came (one flag)
 
   // ---- one-way streets, bombs, teleports ----
   int16_t SBLOCCA_i = 0;  // 1: this pass skips the no-entry check (a reverse key)

@@ -14,7 +14,7 @@ constexpr char kEnter = 13;
 constexpr char kBackspace = 8;
 
 struct CharacterClass {
-  bool any = false;  // false: no key is in the class
+  bool any = false;          // false: no key is in the class
   std::string lower, upper;  // excluded bounds, compared as text
 };
 

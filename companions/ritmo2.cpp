@@ -45,10 +45,10 @@ void RITMO2(Module& m) {
   print_at(18, 34, "<  o  >=seleziona");
   print_at(20, 36, "<  >=conferma");
   vpc::color(10);
-  print_at(18, 35, "\x18");      // arrow up
-  print_at(18, 39, "\x19");      // arrow down
-  print_at(20, 37, "\x11");      // the Enter sign: a left-pointing triangle
-  print_at(20, 38, "\xD9");      // and a corner
+  print_at(18, 35, "\x18");  // arrow up
+  print_at(18, 39, "\x19");  // arrow down
+  print_at(20, 37, "\x11");  // the Enter sign: a left-pointing triangle
+  print_at(20, 38, "\xD9");  // and a corner
   if (vpc::file_exists(shared::kProcessorFile)) m.PROC_i = shared::read_processor_choice();
   vpc::color(15);
   print_at(8, kMenuColumn, m.PRO_s[0]);

@@ -15,7 +15,8 @@ void VETRINA(Module& m) {
 
   int16_t J1 = 88, K1 = 60, J2 = 248, K2 = 112, LARG = 2;
   int16_t CFON = 24, CSUP1 = 25, CSUP2 = 26, CINF1 = 23, CINF2 = 22;
-  m.VV_i = static_cast<int16_t>(std::lround(libvarn::CORNCOLOR_f(J1, K1, J2, K2, LARG, CFON, CSUP1, CSUP2, CINF1, CINF2)));
+  m.VV_i =
+      static_cast<int16_t>(std::lround(libvarn::CORNCOLOR_f(J1, K1, J2, K2, LARG, CFON, CSUP1, CSUP2, CINF1, CINF2)));
 
   vpc::set_text_colour(15);
   m.TT_i = static_cast<int16_t>(vpc::draw_text(100, 68, kCreditLine1));

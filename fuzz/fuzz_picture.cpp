@@ -21,15 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::vector<uint16_t> buffer(kWords[choice % 4], 0x5A5A);
   try {
     vpc::load_memory_image(file, buffer);
-  } catch (const vpc::RuntimeError&) {
-    return 0;
-  }
+  } catch (const vpc::RuntimeError&) { return 0; }
   static vpc::Screen screen;
   const vpc::Mode mode = kModes[(choice / 4) % 4];
   if (screen.mode() != mode) screen.set_mode(mode);
   try {
     screen.put_block(static_cast<int>(size % 40), static_cast<int>(size % 17), buffer, kActions[(choice / 16) % 5]);
-  } catch (const vpc::RuntimeError&) {
-  }
+  } catch (const vpc::RuntimeError&) {}
   return 0;
 }

@@ -31,8 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   try {
     vpc::RecordReader whole(text);
     read_items(whole, plan);
-  } catch (const vpc::RuntimeError&) {
-  }
+  } catch (const vpc::RuntimeError&) {}
   try {
     std::size_t at = 0;
     const std::size_t step = plan.empty() ? 1 : static_cast<unsigned char>(plan[0]) % 7 + 1;
@@ -43,7 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       return n;
     });
     read_items(trickle, plan);
-  } catch (const vpc::RuntimeError&) {
-  }
+  } catch (const vpc::RuntimeError&) {}
   return 0;
 }

@@ -8,7 +8,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   try {
     vpc::parse_script(fuzz::text_of(data, size));
-  } catch (const vpc::ScriptError&) {
-  }
+  } catch (const vpc::ScriptError&) {}
   return 0;
 }

@@ -12,10 +12,10 @@
 #include "platform/machine/machine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  static const char* const kNames[] = {"VPC_CLOCK",     "VPC_CLOCK_NS",     "VPC_RUN_START_NS",
-                                       "VPC_SCRIPT_LINE", "VPC_SCRIPT_STARTED_NS", "VPC_KEYS",
-                                       "VPC_VIDEO",     "VPC_AUDIO",        "VPC_SCALE",
-                                       "VPC_FULLSCREEN", "VPC_HANDOFF"};
+  static const char* const kNames[] = {
+      "VPC_CLOCK",  "VPC_CLOCK_NS", "VPC_RUN_START_NS", "VPC_SCRIPT_LINE", "VPC_SCRIPT_STARTED_NS",
+      "VPC_KEYS",   "VPC_VIDEO",    "VPC_AUDIO",        "VPC_SCALE",       "VPC_FULLSCREEN",
+      "VPC_HANDOFF"};
   static fuzz::HeadlessMachine machine;  // for its private directory
   const std::string input = fuzz::text_of(data, size);
   std::vector<std::string> lines;
@@ -40,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       clock.advance(INT64_MAX);
       clock.date();
     }
-  } catch (const vpc::SetupError&) {
-  }
+  } catch (const vpc::SetupError&) {}
   fuzz::HeadlessMachine::put_file("back", input);
   vpc::read_hand_back("back");
   return 0;

@@ -20,9 +20,7 @@ void read_as_72(int reader) {
   using namespace bruvio72;
   M = Module72{};
   switch (reader) {
-    case 0:
-      PROCETIP(M.PROC_i);
-      break;
+    case 0: PROCETIP(M.PROC_i); break;
     case 1: {  // the main loop's reset after a scored game
       const shared::ReplayRecord replay = shared::read_replay_file();
       M.RESE_i = replay.RESE_i;
@@ -66,7 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   machine.run([&] {
     vpc::Machine::current().keyboard().clear();
     switch (reader) {
-      case 0: case 1: case 2: read_as_72(reader); break;
+      case 0:
+      case 1:
+      case 2: read_as_72(reader); break;
       case 3: {
         ritmo2::Module setup;
         fuzz::type_keys({"\r"});

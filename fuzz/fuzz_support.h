@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine/error.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/machine/error.h"
 #include "platform/machine/machine.h"
 
 namespace fuzz {
@@ -77,9 +77,7 @@ class HeadlessMachine {
     try {
       body();
     } catch (const vpc::RuntimeError&) {
-    } catch (const vpc::ProgramEnd&) {
-      start();
-    }
+    } catch (const vpc::ProgramEnd&) { start(); }
   }
 
   static void put_file(const std::string& name, const std::string& bytes) {

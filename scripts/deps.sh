@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libfreetype-dev zlib1g-dev libpng-dev
           libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev libxdamage-dev libxfixes-dev console-setup-linux xfonts-base
-          xvfb xauth x11-apps sox imagemagick clang libclang-rt-14-dev strace)
+          xvfb xauth x11-apps sox imagemagick clang clang-format libclang-rt-14-dev strace)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

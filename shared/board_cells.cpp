@@ -18,8 +18,8 @@ void set_cell(Board& board, int column, int row, std::string_view code) {
   board[column][row] = std::string(code);
 }
 
-void random_floor_cell(const Board& board, int last_column, int16_t& column, int16_t& row,
-                       int16_t* kind, WholeDraw draw) {
+void random_floor_cell(const Board& board, int last_column, int16_t& column, int16_t& row, int16_t* kind,
+                       WholeDraw draw) {
   if (draw == nullptr) draw = random_whole;
   do {
     column = draw(1, last_column);

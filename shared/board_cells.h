@@ -28,8 +28,8 @@ void set_cell(Board& board, int column, int row, std::string_view code);
 // drawn again until the cell is floor. It does not end on a board without such a cell. The
 // draws are `random_whole`'s unless an edition passes its own source of whole numbers.
 using WholeDraw = int16_t (*)(int low, int high);
-void random_floor_cell(const Board& board, int last_column, int16_t& column, int16_t& row,
-                       int16_t* kind, WholeDraw draw = nullptr);
+void random_floor_cell(const Board& board, int last_column, int16_t& column, int16_t& row, int16_t* kind,
+                       WholeDraw draw = nullptr);
 
 // A wall "1" of columns 98..195, rows 2..32 becomes the wall variant "A" when its draw r (1..4)
 // is 3, and beyond column 150 the green wall "B" when it is 4; every other cell keeps its code.

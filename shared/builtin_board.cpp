@@ -5,8 +5,8 @@
 
 namespace shared {
 
-void LETTURA(BoardRows& BASE_s, Board& VAR_s, DirectionSteps& XX_f, DirectionSteps& YY_f,
-             int16_t& /*UU_i*/, const Uniform& uniform) {
+void LETTURA(BoardRows& BASE_s, Board& VAR_s, DirectionSteps& XX_f, DirectionSteps& YY_f, int16_t& /*UU_i*/,
+             const Uniform& uniform) {
   for (int y = 1; y <= kBoardRows; ++y) BASE_s[y] = std::string(kBuiltinRows[y - 1]);
   for (int y = 1; y <= kBoardRows; ++y) {
     for (int x = 1; x <= kBoardColumns; ++x) {
@@ -21,8 +21,7 @@ void LETTURA(BoardRows& BASE_s, Board& VAR_s, DirectionSteps& XX_f, DirectionSte
   for (int i = 1; i <= 8; ++i) YY_f[i] = kColumnSteps[i - 1];
 }
 
-void LETTURA(BoardRows& BASE_s, Board& VAR_s, DirectionSteps& XX_f, DirectionSteps& YY_f,
-             int16_t& UU_i) {
+void LETTURA(BoardRows& BASE_s, Board& VAR_s, DirectionSteps& XX_f, DirectionSteps& YY_f, int16_t& UU_i) {
   LETTURA(BASE_s, VAR_s, XX_f, YY_f, UU_i, [] { return vpc::rnd(); });
   charge_board_fill(static_cast<long>(kBoardColumns) * kBoardRows);
 }

@@ -25,10 +25,9 @@ using Uniform = std::function<float()>;
 
 // Builds the board from the table, drawing one number from `uniform` for each of the 6468 cells
 // in row order; UU_i (the level) is passed and never read.
-void LETTURA(BoardRows& BASE_s, Board& VAR_s, DirectionSteps& XX_f, DirectionSteps& YY_f,
-             int16_t& UU_i, const Uniform& uniform);
+void LETTURA(BoardRows& BASE_s, Board& VAR_s, DirectionSteps& XX_f, DirectionSteps& YY_f, int16_t& UU_i,
+             const Uniform& uniform);
 // The same with the machine's random numbers.
-void LETTURA(BoardRows& BASE_s, Board& VAR_s, DirectionSteps& XX_f, DirectionSteps& YY_f,
-             int16_t& UU_i);
+void LETTURA(BoardRows& BASE_s, Board& VAR_s, DirectionSteps& XX_f, DirectionSteps& YY_f, int16_t& UU_i);
 
 }  // namespace shared

@@ -26,7 +26,6 @@ void farewell_screen(Farewell which, int16_t SOU_i) {
   vpc::end_program();
 }
 
-
 void quit_farewell(int16_t SOU_i) {
   vpc::cls();
   vpc::color(7);

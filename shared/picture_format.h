@@ -26,8 +26,8 @@ constexpr std::size_t plane_row_bytes(int width, BlockLayout layout) {
 }
 // Bytes of a whole captured block: the two header words and the pixel rows.
 constexpr std::size_t block_bytes(int width, int height, BlockLayout layout) {
-  return 4 + plane_row_bytes(width, layout) * static_cast<std::size_t>(layout.planes) *
-                 static_cast<std::size_t>(height);
+  return 4 +
+         plane_row_bytes(width, layout) * static_cast<std::size_t>(layout.planes) * static_cast<std::size_t>(height);
 }
 // 16-bit words needed to hold a whole captured block.
 constexpr std::size_t block_words(int width, int height, BlockLayout layout) {
@@ -37,7 +37,7 @@ constexpr std::size_t block_words(int width, int height, BlockLayout layout) {
 // ---- block picture files ".mtx" ----
 
 inline constexpr int kBlockRecordBytes = 41;
-inline constexpr int kBlockFirstRow = 3;   // records 3..16 are read
+inline constexpr int kBlockFirstRow = 3;  // records 3..16 are read
 inline constexpr int kBlockLastRow = 16;
 inline constexpr int kBlocksPerRow = 40;
 

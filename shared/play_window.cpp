@@ -12,8 +12,7 @@ bool wholly_on_screen(std::span<const uint16_t> block, int x, int y, int screen_
   return x >= 0 && y >= 0 && x + width <= screen_width && y + height <= 200;
 }
 
-void paste_if_on_screen(std::span<const uint16_t> block, int x, int y, vpc::PutAction action,
-                        int screen_width) {
+void paste_if_on_screen(std::span<const uint16_t> block, int x, int y, vpc::PutAction action, int screen_width) {
   if (wholly_on_screen(block, x, y, screen_width)) vpc::put_block(x, y, block, action);
 }
 

@@ -18,13 +18,12 @@ void overview_dot(int column, int row, int colour);
 bool wholly_on_screen(std::span<const uint16_t> block, int x, int y, int screen_width);
 // Pastes the block only where it lies wholly on the screen: a cell erased beyond the window's
 // edges, or a hero pushed above it, would otherwise end the game with an illegal function call.
-void paste_if_on_screen(std::span<const uint16_t> block, int x, int y, vpc::PutAction action,
-                        int screen_width);
+void paste_if_on_screen(std::span<const uint16_t> block, int x, int y, vpc::PutAction action, int screen_width);
 
 // The generator's draws of the older editions, as their play keeps them from pass to pass.
 struct ItemDraws {
-  int16_t MUZ_i = 0;   // the kind drawn in this pass
-  int16_t WMUZ_i = 0;  // the second draw, for toilets and fruit
+  int16_t MUZ_i = 0;               // the kind drawn in this pass
+  int16_t WMUZ_i = 0;              // the second draw, for toilets and fruit
   int16_t RMUZ_i = 0, CMUZ_i = 0;  // the column and row drawn last, in this pass or an earlier one
   float XAX_f = 0, YAY_f = 0;      // that cell's window column and row offsets
   int16_t CUF_i = 0, TAR_i = 0;    // its pixel position in the window

@@ -98,16 +98,12 @@ bool enter_name(NameEntry& entry, EscapeKey escape) {
     const NameKeyEffect effect = name_entry_key(entry, vpc::wait_key());
     switch (effect.action) {
       case NameAction::Typed:
-      case NameAction::Erased:
-        print_at(kNameFieldRow, effect.column, std::string(1, effect.shown));
-        break;
+      case NameAction::Erased: print_at(kNameFieldRow, effect.column, std::string(1, effect.shown)); break;
       case NameAction::Escape:
         if (escape == EscapeKey::Leaves) return false;
         break;
-      case NameAction::Accept:
-        return true;
-      case NameAction::Ignored:
-        break;
+      case NameAction::Accept: return true;
+      case NameAction::Ignored: break;
     }
   }
 }

@@ -26,7 +26,7 @@ void scroll_up(int lines) {
 
 void double_line_box(int top, int left, int bottom, int right) {
   const std::string across(static_cast<std::size_t>(std::max(right - left - 1, 0)), '\xCD');  // ═
-  print_at(top, left, "\xC9" + across + "\xBB");                                               // ╔ ╗
+  print_at(top, left, "\xC9" + across + "\xBB");                                              // ╔ ╗
   for (int row = top + 1; row <= bottom - 1; ++row) {
     print_at(row, left, "\xBA");  // ║
     print_at(row, right, "\xBA");
@@ -36,9 +36,9 @@ void double_line_box(int top, int left, int bottom, int right) {
 
 void half_block_frame(int top, int left, int width) {
   const auto inner = static_cast<std::size_t>(std::max(width - 2, 0));
-  print_at(top, left, std::string(inner + 2, '\xDC'));        // ▄
+  print_at(top, left, std::string(inner + 2, '\xDC'));                 // ▄
   print_at(top + 1, left, "\xDB" + std::string(inner, ' ') + "\xDB");  // █ █
-  print_at(top + 2, left, std::string(inner + 2, '\xDF'));    // ▀
+  print_at(top + 2, left, std::string(inner + 2, '\xDF'));             // ▀
 }
 
 void print_legend(std::span<const LegendItem> items) {

@@ -88,20 +88,20 @@ std::vector<uint8_t> fnt_bytes(const RasterFont& font) {
   if (total > 0xFFFF) throw std::invalid_argument("a font of version 2.0 is limited to 64 KiB");
 
   Bytes out;
-  out.word(0x0200);                       // version
-  out.dword(static_cast<long>(total));    // size
+  out.word(0x0200);                     // version
+  out.dword(static_cast<long>(total));  // size
   out.text(font.copyright, 60);
-  out.word(0);                            // raster font
+  out.word(0);  // raster font
   out.word(font.points);
-  out.word(kResolution);                  // vertical resolution
-  out.word(kResolution);                  // horizontal resolution
+  out.word(kResolution);  // vertical resolution
+  out.word(kResolution);  // horizontal resolution
   out.word(font.ascent);
-  out.word(0);                            // internal leading
-  out.word(0);                            // external leading
-  out.byte(0);                            // italic
-  out.byte(0);                            // underline
-  out.byte(0);                            // strike-out
-  out.word(400);                          // weight: normal
+  out.word(0);    // internal leading
+  out.word(0);    // external leading
+  out.byte(0);    // italic
+  out.byte(0);    // underline
+  out.byte(0);    // strike-out
+  out.word(400);  // weight: normal
   out.byte(font.charset);
   out.word(font.proportional ? 0 : max_width);  // pixel width, 0 for proportional fonts
   out.word(font.height);
@@ -111,15 +111,15 @@ std::vector<uint8_t> fnt_bytes(const RasterFont& font) {
   out.byte(font.first_char);
   out.byte(last_char);
   out.byte(font.default_char - font.first_char);
-  out.byte(' ' - font.first_char);       // break character
+  out.byte(' ' - font.first_char);  // break character
   int width_bytes = 0;
   for (const Glyph& g : cells) width_bytes += (g.width + 7) / 8;
   out.word(width_bytes + (width_bytes & 1));
-  out.dword(0);                           // no device name
+  out.dword(0);  // no device name
   out.dword(static_cast<long>(face_offset));
-  out.dword(0);                           // bits pointer, set when loaded
+  out.dword(0);  // bits pointer, set when loaded
   out.dword(static_cast<long>(bits_offset));
-  out.byte(0);                            // reserved
+  out.byte(0);  // reserved
   for (std::size_t i = 0; i < cells.size(); ++i) {
     out.word(cells[i].width);
     out.word(static_cast<int>(glyph_offsets[i]));
@@ -167,7 +167,7 @@ std::vector<uint8_t> fon_bytes(const std::vector<RasterFont>& fonts, const std::
   tables.word(0);
   tables.word(0x0C50);  // moveable, preload
   const std::size_t directory_name_ref = tables.data.size();
-  tables.word(0);       // name offset, set below
+  tables.word(0);  // name offset, set below
   tables.dword(0);
   tables.word(0x8008);  // fonts
   tables.word(static_cast<int>(fonts.size()));
@@ -243,10 +243,10 @@ std::vector<uint8_t> fon_bytes(const std::vector<RasterFont>& fonts, const std::
   file.word(static_cast<int>(module_references));
   file.word(static_cast<int>(imported_names));
   file.dword(static_cast<long>(nonresident_names));
-  file.word(0);       // moveable entries
+  file.word(0);  // moveable entries
   file.word(kAlignShift);
-  file.word(0);       // resource segments
-  file.byte(2);       // Windows
+  file.word(0);  // resource segments
+  file.byte(2);  // Windows
   file.byte(0);
   file.word(0);
   file.word(0);

@@ -15,15 +15,15 @@ struct Glyph {
 };
 
 struct RasterFont {
-  std::string face_name;   // at most 31 characters
-  std::string copyright;   // at most 59 characters
-  int points = 0;          // nominal size at 96 dpi
-  int height = 0;          // pixel height of every cell
-  int ascent = 0;          // rows above the base line
-  int charset = 0;         // 0: Windows ANSI (code page 1252)
+  std::string face_name;  // at most 31 characters
+  std::string copyright;  // at most 59 characters
+  int points = 0;         // nominal size at 96 dpi
+  int height = 0;         // pixel height of every cell
+  int ascent = 0;         // rows above the base line
+  int charset = 0;        // 0: Windows ANSI (code page 1252)
   bool proportional = false;
   int first_char = 32;
-  int default_char = '?';  // absolute code, shown for codes without a glyph
+  int default_char = '?';     // absolute code, shown for codes without a glyph
   std::vector<Glyph> glyphs;  // codes first_char, first_char + 1, ...
 };
 

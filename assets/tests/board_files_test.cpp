@@ -99,7 +99,9 @@ TEST(BoardFiles, TeleportDestinationsAreFloorWhereTheHeroLands) {
     // The hero's picture covers the destination and one pixel column or more of its neighbour,
     // so both are floor, and above and below them both are open or both closed: off his cell
     // by a pixel or two he walks up and down as if he stood squarely on it.
-    auto code = [&](int column, int row) { return rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)]; };
+    auto code = [&](int column, int row) {
+      return rows[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(column - 1)];
+    };
     for (int dc = 0; dc <= 1; ++dc) EXPECT_EQ(code(d.column + dc, d.row), ' ');
     auto wall = [&](int column, int row) { return std::string("1GF").find(code(column, row)) != std::string::npos; };
     for (int dr : {-1, 1}) EXPECT_EQ(wall(d.column, d.row + dr), wall(d.column + 1, d.row + dr)) << dr;

@@ -147,9 +147,7 @@ TEST(BoardRegions, EveryCellAndTheExitAreReachedWithoutAHazardWhateverTheSigns) 
     const auto no_entry = reach(b, kStart, Signs::no_entry, kHazards);
     for (const Place& p : safe) {
       const bool ruled = is_in(b.at(p.first, p.second - 1), "DL") || is_in(b.at(p.first + 1, p.second), "XY");
-      if (!ruled) {
-        EXPECT_TRUE(no_entry.contains(p)) << describe(p) << " sealed off by no-entry signs";
-      }
+      if (!ruled) { EXPECT_TRUE(no_entry.contains(p)) << describe(p) << " sealed off by no-entry signs"; }
     }
     EXPECT_FALSE(safe_walk(b, kStart, exit_goal(b)).empty()) << "the safe walk to the exit";
   }

@@ -81,7 +81,8 @@ struct Move {
   char refusing;  // the sign that refuses this key
   bool above;     // the sign rules from the cell above (horizontal keys), else from the right
 };
-constexpr std::array<Move, 4> kMoves = {{{1, 0, 'L', true}, {-1, 0, 'D', true}, {0, 1, 'Y', false}, {0, -1, 'X', false}}};
+constexpr std::array<Move, 4> kMoves = {
+    {{1, 0, 'L', true}, {-1, 0, 'D', true}, {0, 1, 'Y', false}, {0, -1, 'X', false}}};
 
 inline bool refused(const BoardCells& b, const Move& m, Place at, Signs signs) {
   const char sign = m.above ? b.at(at.first, at.second - 1) : b.at(at.first + 1, at.second);

@@ -12,10 +12,10 @@ namespace {
 
 ShippedPicture ed1(const std::string& name) { return load_picture_in(GAME_DIR_1, name + ".grh"); }
 
-const char* const kFigures[] = {"topo", "dto2", "toinv", "dtinv", "t2", "t2inv", "cc", "ccinv", "mt", "mort",
-                                "bt", "bb", "bopo", "boinv", "b2inv", "b2", "bbo2", "bbinv", "bcinv", "indig",
-                                "indi2", "mor2", "cac1", "cac2", "mof", "mof2", "avvel", "brdor", "brdor2",
-                                "sfor", "sonn"};
+const char* const kFigures[] = {"topo", "dto2",  "toinv", "dtinv", "t2",     "t2inv", "cc",    "ccinv",
+                                "mt",   "mort",  "bt",    "bb",    "bopo",   "boinv", "b2inv", "b2",
+                                "bbo2", "bbinv", "bcinv", "indig", "indi2",  "mor2",  "cac1",  "cac2",
+                                "mof",  "mof2",  "avvel", "brdor", "brdor2", "sfor",  "sonn"};
 const char* const kItems[] = {"riso", "pesce", "botti", "torta", "fungo", "frutta", "escr", "water"};
 // The kill frames ("momor", "vmor") pass in a moment and may carry any colour.
 const char* const kNoProbe[] = {"spaz", "most", "most2", "vech", "vech2", "momo2", "vmor2"};
@@ -29,8 +29,8 @@ TEST(Ed1Pictures, EachFitsItsBufferAndTheScreen) {
     std::size_t buffer_bytes;
     int max_width, max_height;
   };
-  std::vector<Case> cases = {{"momor", 560, 40, 16}, {"vmor", 560, 40, 16}, {"brdor", 1000, 40, 16}, {"brdor2", 1000, 40, 16}, {"schema2", 8000, 338, 42},
-                             {"brgra", 14600, 602, 197}};
+  std::vector<Case> cases = {{"momor", 560, 40, 16},   {"vmor", 560, 40, 16},      {"brdor", 1000, 40, 16},
+                             {"brdor2", 1000, 40, 16}, {"schema2", 8000, 338, 42}, {"brgra", 14600, 602, 197}};
   for (const char* n : kFigures) cases.push_back({n, 560, 40, 16});
   for (const char* n : kItems) cases.push_back({n, 560, 40, 16});
   for (const char* n : kNoProbe) cases.push_back({n, 560, 40, 16});

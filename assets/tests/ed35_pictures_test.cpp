@@ -36,21 +36,21 @@ struct Buffer {
 
 // Every picture of the play with the buffer it is loaded into.
 constexpr Buffer kBuffers[] = {
-    {"angs", 280}, {"topo", 280}, {"dto2", 280}, {"toinv", 280}, {"dtinv", 280}, {"t2", 280},
-    {"t2inv", 280}, {"riso", 280}, {"pasta", 580}, {"spaz", 280}, {"cc", 280}, {"ccinv", 280},
-    {"mt", 280}, {"pesce", 580}, {"most", 280}, {"most2", 280}, {"mort", 280}, {"botti", 280},
-    {"medici", 580}, {"moutai", 580}, {"pacco", 580}, {"bt", 280}, {"bb", 280}, {"bopo", 280},
-    {"boinv", 280}, {"b2inv", 280}, {"b2", 280}, {"bbo2", 280}, {"bbinv", 280}, {"bcinv", 280},
-    {"momor", 280}, {"momo2", 280}, {"indig", 280}, {"indi2", 280}, {"water", 280}, {"mor2", 280},
-    {"cac1", 280}, {"cac2", 280}, {"cac1imm", 580}, {"cac2imm", 580}, {"vech", 280}, {"vech2", 280},
-    {"vmor", 280}, {"vmor2", 280}, {"torta", 280}, {"ang2", 280}, {"ang3", 280}, {"mof", 280},
-    {"mof2", 280}, {"escr", 280}, {"fungo", 580}, {"fungobuo", 580}, {"avvel", 280},
-    {"brdor", 500}, {"brdor2", 500}, {"frutta", 280}, {"verdura", 580}, {"sfor", 280},
-    {"sonn", 280}, {"sforimm", 580}, {"ubri", 580}, {"ubri2", 580},
+    {"angs", 280},   {"topo", 280},   {"dto2", 280},    {"toinv", 280},    {"dtinv", 280}, {"t2", 280},
+    {"t2inv", 280},  {"riso", 280},   {"pasta", 580},   {"spaz", 280},     {"cc", 280},    {"ccinv", 280},
+    {"mt", 280},     {"pesce", 580},  {"most", 280},    {"most2", 280},    {"mort", 280},  {"botti", 280},
+    {"medici", 580}, {"moutai", 580}, {"pacco", 580},   {"bt", 280},       {"bb", 280},    {"bopo", 280},
+    {"boinv", 280},  {"b2inv", 280},  {"b2", 280},      {"bbo2", 280},     {"bbinv", 280}, {"bcinv", 280},
+    {"momor", 280},  {"momo2", 280},  {"indig", 280},   {"indi2", 280},    {"water", 280}, {"mor2", 280},
+    {"cac1", 280},   {"cac2", 280},   {"cac1imm", 580}, {"cac2imm", 580},  {"vech", 280},  {"vech2", 280},
+    {"vmor", 280},   {"vmor2", 280},  {"torta", 280},   {"ang2", 280},     {"ang3", 280},  {"mof", 280},
+    {"mof2", 280},   {"escr", 280},   {"fungo", 580},   {"fungobuo", 580}, {"avvel", 280}, {"brdor", 500},
+    {"brdor2", 500}, {"frutta", 280}, {"verdura", 580}, {"sfor", 280},     {"sonn", 280},  {"sforimm", 580},
+    {"ubri", 580},   {"ubri2", 580},
 };
 
-const char* const kItems[] = {"riso", "pasta", "pesce", "botti", "medici", "moutai", "pacco", "torta",
-                              "escr", "fungo", "fungobuo", "frutta", "verdura"};
+const char* const kItems[] = {"riso",  "pasta", "pesce", "botti",    "medici", "moutai", "pacco",
+                              "torta", "escr",  "fungo", "fungobuo", "frutta", "verdura"};
 const char* const kSolid[] = {"angs", "ang2", "ang3", "momo2", "vmor2"};
 
 TEST(Ed35Pictures, EachFitsItsBufferAndIsOneCellLarge) {
@@ -81,8 +81,10 @@ TEST(Ed35Pictures, ItemsAreSeenFirstByTheTakeProbeOfEverySide) {
   for (const char* name : kItems) {
     SCOPED_TRACE(name);
     const auto p = load35(std::string(name) + ".grh");
+    // clang-format off
     auto first = [&](int y) { for (int x = 0; x < 40; ++x) if (sets_probe(p.at(x, y))) return x; return 99; };
     auto last = [&](int y) { for (int x = 39; x >= 0; --x) if (sets_probe(p.at(x, y))) return x; return -1; };
+    // clang-format on
     // From the side the probe at the hero's row 14 (row 12 when he stands 2 pixels high) meets
     // the item before the blocking probes of rows 0 and 2, and near enough to its edge that the
     // hero's cell is still the one beside it.
@@ -136,9 +138,9 @@ TEST(Ed35Pictures, BlankCellAndCreaturesCarryNoProbeColour) {
 }
 
 TEST(Ed35Pictures, HeroPosesEraseTheirTrail) {
-  for (const char* name : {"topo", "t2", "toinv", "t2inv", "dto2", "dtinv", "bopo", "b2", "boinv", "b2inv",
-                           "bbo2", "bbinv", "cc", "ccinv", "mt", "bb", "bcinv", "bt", "sfor", "sforimm",
-                           "cac1", "cac2", "cac1imm", "cac2imm", "sonn", "brdor", "brdor2", "avvel"}) {
+  for (const char* name : {"topo", "t2",    "toinv",   "t2inv",   "dto2", "dtinv", "bopo",   "b2",   "boinv", "b2inv",
+                           "bbo2", "bbinv", "cc",      "ccinv",   "mt",   "bb",    "bcinv",  "bt",   "sfor",  "sforimm",
+                           "cac1", "cac2",  "cac1imm", "cac2imm", "sonn", "brdor", "brdor2", "avvel"}) {
     const auto p = load35(std::string(name) + ".grh");
     for (int x = 0; x < 40; ++x)
       for (int y = 0; y < 16; ++y)

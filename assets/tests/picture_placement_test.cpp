@@ -17,12 +17,12 @@ struct Placement {
 
 std::vector<Placement> placements() {
   std::vector<Placement> v;
-  const char* cells[] = {"entra", "fungobuo", "torta", "angs3", "mucal", "mughia", "riso2", "pesce", "botti",
-                         "medici", "escr", "escr2", "fungo", "frutta", "verdura", "formag", "pasta", "moutai",
-                         "pacco", "momo2", "water2", "vmor2", "ang2", "ang3", "telet2", "teler", "schele",
-                         "telrot", "vmorv", "momorv", "peschel", "risvec", "watvec", "usci2", "mudes", "musin",
-                         "mugiu", "musu", "morte", "perico", "grides", "grisin", "grigiu", "grisu", "vieta",
-                         "puli1", "puli2", "bomba", "fuoco", "rirosso", "latte"};
+  const char* cells[] = {"entra",  "fungobuo", "torta",  "angs3",   "mucal",   "mughia",  "riso2",  "pesce", "botti",
+                         "medici", "escr",     "escr2",  "fungo",   "frutta",  "verdura", "formag", "pasta", "moutai",
+                         "pacco",  "momo2",    "water2", "vmor2",   "ang2",    "ang3",    "telet2", "teler", "schele",
+                         "telrot", "vmorv",    "momorv", "peschel", "risvec",  "watvec",  "usci2",  "mudes", "musin",
+                         "mugiu",  "musu",     "morte",  "perico",  "grides",  "grisin",  "grigiu", "grisu", "vieta",
+                         "puli1",  "puli2",    "bomba",  "fuoco",   "rirosso", "latte"};
   // Cells are pasted at the play window's cells, the last one at (255, 160).
   for (const char* c : cells) v.push_back({std::string(c) + ".grh", 580, 255, 160});
   v.push_back({"spaz.grh", 380, 255, 160});
@@ -31,13 +31,13 @@ std::vector<Placement> placements() {
   // right page edge at 256.
   const char* hero380[] = {"dto2", "mort", "bbo2"};
   for (const char* c : hero380) v.push_back({std::string(c) + ".grh", 380, 256, 160});
-  const char* hero580[] = {"topo", "t2", "bopo", "b2", "toinv", "t2inv", "boinv", "b2inv", "dtinv", "bbinv",
-                           "cc", "bb", "ccinv", "bcinv", "mt", "bt", "avvel", "avvelim", "sfor", "sforimm",
-                           "cac1", "cac2", "cac1imm", "cac2imm", "ubri", "ubriim", "ubri2", "ubri2imm", "mof",
-                           "mofimm", "mof2", "mof2imm", "febbr2", "febr2im", "febbr", "febrim", "indi2",
-                           "indi2imm", "indig", "indigim", "fred2", "fred2im", "fred", "fredim", "mor2",
-                           "sonn", "brdor", "brdorma", "brdor2", "brdorm2", "most", "most2", "vech", "vech2",
-                           "momor", "vmor"};
+  const char* hero580[] = {"topo",   "t2",      "bopo",  "b2",       "toinv", "t2inv",    "boinv",   "b2inv",
+                           "dtinv",  "bbinv",   "cc",    "bb",       "ccinv", "bcinv",    "mt",      "bt",
+                           "avvel",  "avvelim", "sfor",  "sforimm",  "cac1",  "cac2",     "cac1imm", "cac2imm",
+                           "ubri",   "ubriim",  "ubri2", "ubri2imm", "mof",   "mofimm",   "mof2",    "mof2imm",
+                           "febbr2", "febr2im", "febbr", "febrim",   "indi2", "indi2imm", "indig",   "indigim",
+                           "fred2",  "fred2im", "fred",  "fredim",   "mor2",  "sonn",     "brdor",   "brdorma",
+                           "brdor2", "brdorm2", "most",  "most2",    "vech",  "vech2",    "momor",   "vmor"};
   for (const char* c : hero580) v.push_back({std::string(c) + ".grh", 580, 256, 160});
   for (int n = 1; n <= 8; ++n) {
     const std::string base = n == 1 ? "schema" : "schema" + std::to_string(n);

@@ -13,12 +13,12 @@ using namespace assets_test;
 
 namespace {
 
-const char* const kSolid[] = {"angs3", "ang2", "ang3", "mucal", "mughia", "entra", "schele", "telrot", "peschel",
-                              "risvec", "watvec", "morte", "perico", "mudes", "musin", "mugiu", "musu",
-                              "grides", "grisin", "grigiu", "grisu", "vieta", "teler", "usci2", "telet2"};
-const char* const kItems[] = {"fungobuo", "torta", "riso2", "pesce", "botti", "medici", "escr", "escr2", "fungo",
-                              "frutta", "verdura", "formag", "pasta", "moutai", "pacco", "momo2", "vmor2",
-                              "vmorv", "momorv", "puli1", "puli2", "bomba", "rirosso", "latte", "water2"};
+const char* const kSolid[] = {"angs3",  "ang2",   "ang3",  "mucal",  "mughia", "entra", "schele", "telrot", "peschel",
+                              "risvec", "watvec", "morte", "perico", "mudes",  "musin", "mugiu",  "musu",   "grides",
+                              "grisin", "grigiu", "grisu", "vieta",  "teler",  "usci2", "telet2"};
+const char* const kItems[] = {"fungobuo", "torta",   "riso2",  "pesce", "botti",   "medici", "escr",  "escr2", "fungo",
+                              "frutta",   "verdura", "formag", "pasta", "moutai",  "pacco",  "momo2", "vmor2", "vmorv",
+                              "momorv",   "puli1",   "puli2",  "bomba", "rirosso", "latte",  "water2"};
 // Cells that act when touched.
 const char* const kTouched[] = {"ang3", "teler", "usci2", "telet2"};
 
@@ -64,8 +64,10 @@ TEST(ProbeColours, ItemsAreSeenByTheTakeProbesOfEveryMove) {
   for (const char* name : kItems) {
     SCOPED_TRACE(name);
     const auto p = load_picture(std::string(name) + ".grh");
+    // clang-format off
     auto first = [&](int y) { for (int x = 0; x < 40; ++x) if (sets_probe(p.at(x, y))) return x; return 99; };
     auto last = [&](int y) { for (int x = 39; x >= 0; --x) if (sets_probe(p.at(x, y))) return x; return -1; };
+    // clang-format on
     // From the side, in the aligned row the take probe (row 6) meets the item no later than
     // the blocking probe (row 2), and near enough to the edge that the cell ahead is right.
     EXPECT_LE(first(6), 13);
@@ -97,9 +99,10 @@ TEST(ProbeColours, BlankCellFloorFireAndCreaturesCarryNone) {
 }
 
 TEST(ProbeColours, HeroPicturesEraseTheirTrailAndKeepTheInnerProbeDark) {
-  const char* poses[] = {"topo", "t2", "bopo", "b2", "toinv", "t2inv", "boinv", "b2inv", "dto2", "dtinv", "bbo2",
-                         "bbinv", "cc", "bb", "ccinv", "bcinv", "mt", "bt", "avvel", "avvelim", "sfor", "sforimm",
-                         "cac1", "cac2", "cac1imm", "cac2imm", "sonn", "brdor", "brdorma", "brdor2", "brdorm2"};
+  const char* poses[] = {"topo",    "t2",      "bopo",  "b2",      "toinv",   "t2inv",   "boinv",  "b2inv",
+                         "dto2",    "dtinv",   "bbo2",  "bbinv",   "cc",      "bb",      "ccinv",  "bcinv",
+                         "mt",      "bt",      "avvel", "avvelim", "sfor",    "sforimm", "cac1",   "cac2",
+                         "cac1imm", "cac2imm", "sonn",  "brdor",   "brdorma", "brdor2",  "brdorm2"};
   for (const char* name : poses) {
     const auto p = load_picture(std::string(name) + ".grh");
     for (int x = 0; x < 40; ++x)
@@ -124,8 +127,9 @@ class Scene {
         if (code == ' ') continue;
         const auto& pic = picture(code);
         for (int y = 0; y < 16; ++y)
-          for (int x = 0; x < 40; ++x) screen_[static_cast<std::size_t>((16 * r + y) * 640 + 15 + 40 * c + x)] =
-              static_cast<uint8_t>(pic.at(x, y));
+          for (int x = 0; x < 40; ++x)
+            screen_[static_cast<std::size_t>((16 * r + y) * 640 + 15 + 40 * c + x)] =
+                static_cast<uint8_t>(pic.at(x, y));
       }
   }
   bool probe(int x, int y) const {
@@ -155,9 +159,9 @@ class Scene {
  private:
   static const ShippedPicture& picture(char code) {
     static std::map<char, ShippedPicture> cache;
-    static const std::map<char, std::string> names = {{'1', "angs3"}, {'A', "ang2"}, {'B', "ang3"}, {'G', "mucal"},
+    static const std::map<char, std::string> names = {{'1', "angs3"},  {'A', "ang2"},  {'B', "ang3"},  {'G', "mucal"},
                                                       {'F', "mughia"}, {'D', "mudes"}, {'Z', "morte"}, {'T', "teler"},
-                                                      {'2', "riso2"}, {'6', "water2"}};
+                                                      {'2', "riso2"},  {'6', "water2"}};
     auto it = cache.find(code);
     if (it == cache.end()) it = cache.emplace(code, load_picture(names.at(code) + ".grh")).first;
     return it->second;

@@ -79,7 +79,8 @@ inline std::string wall_edge_fault(const ShippedPicture& p, bool touched) {
   for (int y : {2, 14})
     for (int x = 2; x < 38; ++x) {
       const bool dark_for_touch = touched && y == 14 && x % 2 == 0 && x != 36;
-      if (sets_probe(p.at(x, y)) == dark_for_touch) return (dark_for_touch ? "sets a probe at " : "sets no probe at ") + at(x, y);
+      if (sets_probe(p.at(x, y)) == dark_for_touch)
+        return (dark_for_touch ? "sets a probe at " : "sets no probe at ") + at(x, y);
     }
   return "";
 }

@@ -32,15 +32,20 @@ std::vector<uint8_t> picture_file(const Picture& picture) {
 int map_colour(char code) {
   switch (code) {
     case ' ': return 0;
-    case '1': case 'A': case 'B': return 7;
+    case '1':
+    case 'A':
+    case 'B': return 7;
     case 'G': return 12;
     case 'F': return 11;
     case 'U': return 10;
+    // clang-format off
     case 'T': case 't': return 13;
     case 'D': case 'L': case 'X': case 'Y': return 6;
     case 'E': case 'S': case 'R': case 'P': case 'I': case 'C': case 'Z': case 'W': return 8;
+    // clang-format on
     case '6': return 15;
-    case '/': case '&': return 8;
+    case '/':
+    case '&': return 8;
     default: return 2;  // items
   }
 }
@@ -56,7 +61,8 @@ Picture blank(int w, int h) {
 }
 
 void set(Picture& p, int x, int y, int c) {
-  if (x >= 0 && y >= 0 && x < p.width && y < p.height) p.pixels[static_cast<std::size_t>(y * p.width + x)] = static_cast<uint8_t>(c);
+  if (x >= 0 && y >= 0 && x < p.width && y < p.height)
+    p.pixels[static_cast<std::size_t>(y * p.width + x)] = static_cast<uint8_t>(c);
 }
 
 void draw_map(Picture& p, const std::vector<std::string>& rows, int x0, int y0) {

@@ -7,6 +7,7 @@ namespace assets {
 namespace {
 
 const std::map<std::string_view, std::string_view>& descriptions() {
+  // clang-format off
   static const std::map<std::string_view, std::string_view> table = {
       // walls and cells
       {"angs", "brick wall"}, {"angs3", "brick wall"}, {"ang2", "stone wall"}, {"ang3", "green wall (kills)"},
@@ -52,6 +53,7 @@ const std::map<std::string_view, std::string_view>& descriptions() {
       {"brgra", "title picture"}, {"brpres", "cup (credits)"}, {"brpres33", "credits picture"},
       {"menupa", "saved games: keys"}, {"vuoto", "saved games: empty"}, {"frec2", "saved games: pointer"},
       {"spaz2", "pointer eraser"}};
+  // clang-format on
   return table;
 }
 

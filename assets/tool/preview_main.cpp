@@ -29,8 +29,9 @@ int main(int argc, char** argv) {
     const int w = vpc::block_width(words, format), h = vpc::block_height(words);
     std::ofstream out(fs::path(argv[2]) / (e.path().stem().string() + ext.string().substr(1) + ".ppm"),
                       std::ios::binary);
-    out << "P6\n# " << e.path().filename().string() << "\n# "
-        << assets::picture_description(e.path().stem().string()) << "\n" << w << " " << h << "\n255\n";
+    out << "P6\n# " << e.path().filename().string() << "\n# " << assets::picture_description(e.path().stem().string())
+        << "\n"
+        << w << " " << h << "\n255\n";
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
         const int c = vpc::block_pixel(words, format, x, y);

@@ -10,8 +10,8 @@ namespace assets {
 struct Picture {
   int width = 0;
   int height = 0;
-  int colours = 16;              // 16 (one character a pixel) or 256 (two characters a pixel)
-  std::vector<uint8_t> pixels;   // colour numbers, row by row
+  int colours = 16;             // 16 (one character a pixel) or 256 (two characters a pixel)
+  std::vector<uint8_t> pixels;  // colour numbers, row by row
   int at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 

@@ -79,9 +79,8 @@ TEST_F(Pace, TheKeyLegendCanBeRead) {
 // A held arrow walks the hero about as fast everywhere, and he stops when it is let go: the
 // key buffer never fills with repeats that drain after the release.
 TEST_F(Pace, AHeldArrowWalksAlikeEverywhereAndStopsOnRelease) {
-  const auto [fewest, most] = std::minmax_element(all().begin(), all().end(), [](const auto& a, const auto& b) {
-    return a.steps_held < b.steps_held;
-  });
+  const auto [fewest, most] = std::minmax_element(
+      all().begin(), all().end(), [](const auto& a, const auto& b) { return a.steps_held < b.steps_held; });
   EXPECT_GE(fewest->steps_held, 20) << name_of(*fewest);
   EXPECT_LE(most->steps_held, fewest->steps_held * 1.2) << name_of(*most) << " against " << name_of(*fewest);
   for (const PaceFigures& f : all()) EXPECT_LE(f.steps_after, 1) << name_of(f);

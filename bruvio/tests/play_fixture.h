@@ -48,8 +48,8 @@ class PlayTest : public vpc::testing::InTemporaryDirectory {
 
   // A game set up on the board as it stands, the creature shut in far away, the sound off.
   void new_game() {
-    game_ = std::make_unique<Gioco>(args_.VAR_s, args_.XX_f, args_.YY_f, args_.SCORE_i, args_.PUNTI_i,
-                                    args_.UU_i, args_.GE_i, args_.EXTR_i, args_.SOU_i);
+    game_ = std::make_unique<Gioco>(args_.VAR_s, args_.XX_f, args_.YY_f, args_.SCORE_i, args_.PUNTI_i, args_.UU_i,
+                                    args_.GE_i, args_.EXTR_i, args_.SOU_i);
     set_up(g());
     shut_creature_in(150, 30);
     g().SOU_i = 1;  // quiet tests

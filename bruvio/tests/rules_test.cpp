@@ -16,11 +16,11 @@ TEST(TitleKeys, AsTheStageAndTheHalfAllow) {
     int16_t UU_i, GE_i, EXTR_i;  // after the key, from 0, 0, 0
   };
   const Case cases[] = {
-      {"p", true, 0, true, 3000, 0.4, 350, 0, 0},  {"p", false, 0, true, 3000, 0.3, 350, 0, 0},
-      {"e", true, 0, true, 2500, 0.4, 0, 0, 30},   {"e", false, 1, true, 3000, 0.3, 0, 0, 30},
-      {"s", true, 0, false, 0, 0, 0, 0, 0},        {"c", false, 0, false, 0, 0, 0, 0, 0},
-      {"s", true, 1, true, 2500, 0.4, 0, 1, 0},    {"c", false, 1, true, 3000, 0.4, 0, 2, 0},
-      {"P", true, 0, false, 0, 0, 0, 0, 0},        {"\x1b", true, 1, false, 0, 0, 0, 0, 0},
+      {"p", true, 0, true, 3000, 0.4, 350, 0, 0}, {"p", false, 0, true, 3000, 0.3, 350, 0, 0},
+      {"e", true, 0, true, 2500, 0.4, 0, 0, 30},  {"e", false, 1, true, 3000, 0.3, 0, 0, 30},
+      {"s", true, 0, false, 0, 0, 0, 0, 0},       {"c", false, 0, false, 0, 0, 0, 0, 0},
+      {"s", true, 1, true, 2500, 0.4, 0, 1, 0},   {"c", false, 1, true, 3000, 0.4, 0, 2, 0},
+      {"P", true, 0, false, 0, 0, 0, 0, 0},       {"\x1b", true, 1, false, 0, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     int16_t UU = 0, GE = 0, EXTR = 0;
@@ -88,9 +88,8 @@ TEST_F(RulesTest, TheStrainingToneLastsSixTicksToTheRightInTheLaterBuildOnly) {
     int dx, dy;
     double ticks;
   };
-  const Case cases[] = {{Build::Later, "M", 1, 0, 6},  {Build::Later, "K", -1, 0, 3},
-                        {Build::Later, "P", 0, 1, 3},  {Build::Later, "H", 0, -1, 3},
-                        {Build::Earlier, "M", 1, 0, 3}, {Build::Earlier, "K", -1, 0, 3}};
+  const Case cases[] = {{Build::Later, "M", 1, 0, 6},  {Build::Later, "K", -1, 0, 3},  {Build::Later, "P", 0, 1, 3},
+                        {Build::Later, "H", 0, -1, 3}, {Build::Earlier, "M", 1, 0, 3}, {Build::Earlier, "K", -1, 0, 3}};
   g().SOU_i = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.move) + (c.build == Build::Earlier ? " earlier" : " later"));
@@ -143,9 +142,7 @@ TEST_F(RulesTest, TheCreaturesTouchHurtsKillsOrIsKilled) {
     EXPECT_EQ(step_creature(g()) == Flow::Death ? Flow::Death : Flow::EndPass, c.flow);
     EXPECT_EQ(g().FAME_i, c.hunger_after);
     EXPECT_EQ(g().PUNTI_i, c.points);
-    if (c.corpse == '8') {
-      EXPECT_EQ(at(3, 2), '8');
-    }
+    if (c.corpse == '8') { EXPECT_EQ(at(3, 2), '8'); }
   }
 }
 
@@ -169,8 +166,8 @@ TEST_F(RulesTest, TheOverviewModeComesWithTheFirstPassAndKeepsItsMapAsItWasLeft)
 }
 
 TEST_F(RulesTest, WalkingOutOfTheWindowPagesAndTheFirstColumnLosesItsItems) {
-  put(8, 2, '2');   // first column of the next page
-  put(9, 2, '1');   // a wall stays
+  put(8, 2, '2');  // first column of the next page
+  put(9, 2, '1');  // a wall stays
   run("", 1);
   g().J_i = 256;
   run(kRight, 1);

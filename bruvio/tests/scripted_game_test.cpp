@@ -49,8 +49,8 @@ TEST(ScriptedGame, BothBuildsEatStarveEnterTheTableAndAskToPlayAgain) {
     EXPECT_EQ(table.find("Bea"), std::string::npos) << table;
     EXPECT_NE(read_file(first / "score.max").find("\"Tester\""), std::string::npos);
     EXPECT_NE(read_file(first / "06_prompt.txt").find("Giochi Ancora (S/N)?:"), std::string::npos);
-    for (const char* shot : {"01_title.png", "02_legend.png", "03_eaten.png", "04_table.png", "05_table.png",
-                             "06_prompt.png"}) {
+    for (const char* shot :
+         {"01_title.png", "02_legend.png", "03_eaten.png", "04_table.png", "05_table.png", "06_prompt.png"}) {
       ASSERT_TRUE(fs::exists(first / shot)) << shot;
       EXPECT_EQ(read_file(first / shot), read_file(second / shot)) << shot;
     }

@@ -112,10 +112,9 @@ struct EatingStart {
 // the message line shows points above 0 is kept, the walk cut right after that grid. Most
 // starts give food (the creature or a toilet on the way can spoil one), so a dozen is plenty.
 inline std::optional<EatingStart> find_eating_start(const char* program, bool earlier, const std::string& name) {
-  const char* clocks[] = {"2024-05-01 10:03:40", "2024-05-01 11:00:00", "2024-06-02 08:15:27",
-                          "2024-07-14 16:42:05", "2024-09-30 21:10:55", "2024-11-11 06:30:12",
-                          "2025-01-20 13:05:48", "2025-03-03 19:59:01", "2025-04-18 07:21:36",
-                          "2025-06-09 12:47:19", "2025-08-25 17:33:50", "2025-10-06 22:08:14"};
+  const char* clocks[] = {"2024-05-01 10:03:40", "2024-05-01 11:00:00", "2024-06-02 08:15:27", "2024-07-14 16:42:05",
+                          "2024-09-30 21:10:55", "2024-11-11 06:30:12", "2025-01-20 13:05:48", "2025-03-03 19:59:01",
+                          "2025-04-18 07:21:36", "2025-06-09 12:47:19", "2025-08-25 17:33:50", "2025-10-06 22:08:14"};
   // The first game is the expert's: toilets come seldom there, so few block the way.
   // The title is shot once its choice box is complete and its animation has begun; items gather
   // for five minutes while the hero stands at the start.

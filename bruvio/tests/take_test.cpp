@@ -13,8 +13,7 @@ struct Side {
 };
 
 TEST_F(TakeTest, TheItemAheadIsTakenFromEverySide) {
-  const Side sides[] = {{"right", &kRight, 1, 0}, {"left", &kLeft, -1, 0}, {"down", &kDown, 0, 1},
-                        {"up", &kUp, 0, -1}};
+  const Side sides[] = {{"right", &kRight, 1, 0}, {"left", &kLeft, -1, 0}, {"down", &kDown, 0, 1}, {"up", &kUp, 0, -1}};
   for (const Side& side : sides) {
     SCOPED_TRACE(side.name);
     // The hero stands on cell (3, 2) of the first page; the rice lies next to him.
@@ -48,8 +47,10 @@ struct Effect {
 
 TEST_F(TakeTest, EachItemHasItsEffect) {
   const Effect effects[] = {
-      {'0', 60, 4, 1, 0, "Torta ", 13},   {'2', 20, 2, 301, 0, "Riso  ", 13},
-      {'3', 40, 3, 151, 0, "Pesce ", 13}, {'5', 30, 1, 251, 1, "Frutta", 13},
+      {'0', 60, 4, 1, 0, "Torta ", 13},
+      {'2', 20, 2, 301, 0, "Riso  ", 13},
+      {'3', 40, 3, 151, 0, "Pesce ", 13},
+      {'5', 30, 1, 251, 1, "Frutta", 13},
       {'4', 30, 0, -1, 0, "Immunizzazione!!!", 23},
       {'/', -50, 4, -1, 0, "Escremento!!!", 23},
   };
@@ -65,12 +66,8 @@ TEST_F(TakeTest, EachItemHasItsEffect) {
     step_effects(g());
     EXPECT_EQ(g().PUNTI_i, e.points);
     EXPECT_EQ(g().MANG_i, e.fill);
-    if (e.hunger >= 0) {
-      EXPECT_EQ(g().FAME_i, e.hunger - 1);
-    }
-    if (e.code == '/') {
-      EXPECT_EQ(g().FAME_i, 700);
-    }
+    if (e.hunger >= 0) { EXPECT_EQ(g().FAME_i, e.hunger - 1); }
+    if (e.code == '/') { EXPECT_EQ(g().FAME_i, 700); }
     EXPECT_EQ(g().STIT_i, e.bowels);
     EXPECT_EQ(g().IMM_i, e.code == '4' ? 1 : 0);
     EXPECT_EQ(text_row(23).substr(static_cast<std::size_t>(e.column - 1), std::string(e.message).size()), e.message);

@@ -25,7 +25,7 @@ TEST_F(WallPush, EveryWallStopsTheHeroOnEverySideAndKeepsItsPixels) {
     const char* side;
     const std::string& key;
     int presses;
-    int J, K;  // where he stands afterwards
+    int J, K;      // where he stands afterwards
     bool blocked;  // every press of the push is stopped
   };
   // From the start (3, 2) to the corridor's right end, where he stands in line with cell (4, 2),

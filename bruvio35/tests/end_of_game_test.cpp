@@ -88,8 +88,7 @@ TEST_F(EndOfGame, PlayAgainAnswers) {
       std::string GI;
       RIGIOCA(SOU, GI, SBL);
       returned = true;
-    } catch (const vpc::ProgramEnd&) {
-    }
+    } catch (const vpc::ProgramEnd&) {}
     EXPECT_EQ(returned, c.returns) << c.keys;
     if (c.returns) {
       EXPECT_EQ(replay_flag(), 1);

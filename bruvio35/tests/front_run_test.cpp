@@ -52,7 +52,7 @@ TEST_F(ProgramRun, ProcessorMenuKeysAndFiles) {
     const char* what;
     std::optional<std::string> stored;  // "proce.tip" before the run
     const char* keys;
-    std::optional<std::string> proce;   // after it
+    std::optional<std::string> proce;  // after it
     std::optional<std::string> rese;
   };
   const Case cases[] = {

@@ -12,8 +12,8 @@ using Creature = testing::PlayTest;
 TEST_F(Creature, WalksOntoTheWalkableCodesOnly) {
   // Boxed in by one code on all eight sides: it moves only onto the walkable ones.
   const std::string walkable = "/ 2346A*)(+-'";
-  for (const char* code : {"/", " ", "2", "3", "4", "6", "A", "*", ")", "(", "+", "-", "'", "1",
-                           "B", "0", "5", ".", ",", "8", "9"}) {
+  for (const char* code :
+       {"/", " ", "2", "3", "4", "6", "A", "*", ")", "(", "+", "-", "'", "1", "B", "0", "5", ".", ",", "8", "9"}) {
     walls_board();
     for (int x = 49; x <= 51; ++x)
       for (int y = 9; y <= 11; ++y) put(x, y, code);
@@ -124,10 +124,9 @@ struct SleepCase {
 
 TEST_F(Creature, SleepSchedule) {
   const SleepCase cases[] = {
-      {0, 1098, 0, "", 1099, 0},   {0, 1739, 0, "", 1740, 1},  {0, 1740, 1, "", 1500, 1},
-      {0, 1500, 1, "M", 1501, 0},  {0, 1499, 1, "M", 1500, 1},  // a key wakes only after 1500
-      {34, 1739, 0, "", 1740, 0},  {34, 1943, 0, "", 1944, 1}, {34, 1944, 1, "", 1296, 1},
-      {34, 1296, 1, "M", 1297, 0},
+      {0, 1098, 0, "", 1099, 0},  {0, 1739, 0, "", 1740, 1},  {0, 1740, 1, "", 1500, 1},  {0, 1500, 1, "M", 1501, 0},
+      {0, 1499, 1, "M", 1500, 1},  // a key wakes only after 1500
+      {34, 1739, 0, "", 1740, 0}, {34, 1943, 0, "", 1944, 1}, {34, 1944, 1, "", 1296, 1}, {34, 1296, 1, "M", 1297, 0},
   };
   for (const SleepCase& c : cases) {
     game().ALM486_i = c.ALM486;

@@ -149,9 +149,9 @@ struct DeathCase {
 
 TEST_F(Effects, DeathsAndTheirThresholds) {
   const DeathCase cases[] = {
-      {350, 1498, 0, 0, 0, 0, 0, 0, false, ""},                     // hunger 1499
-      {350, 1499, 0, 0, 0, 0, 0, 0, true, "Affamato!!!"},           // 1500
-      {350, 1499, 0, 0, 0, 0, 0, 1, false, ""},                     // a blocked move costs none
+      {350, 1498, 0, 0, 0, 0, 0, 0, false, ""},            // hunger 1499
+      {350, 1499, 0, 0, 0, 0, 0, 0, true, "Affamato!!!"},  // 1500
+      {350, 1499, 0, 0, 0, 0, 0, 1, false, ""},            // a blocked move costs none
       {0, 1149, 0, 0, 0, 0, 0, 0, true, "Affamato!!!"},
       {350, 1497, 0, 0, 2, 0, 0, 0, true, "Affamato e malato!!!"},  // step 3
       {350, 0, 14, 0, 0, 0, 0, 0, false, ""},
@@ -175,8 +175,8 @@ TEST_F(Effects, DeathsAndTheirThresholds) {
     g.BLOC_i = c.BLOC;
     set_replay_flag(1);
     const Flow flow = step_needs(g);
-    const std::string trace = "hunger " + std::to_string(c.FAME) + " alcohol " + std::to_string(c.ALCO) +
-                              " fill " + std::to_string(c.MANG);
+    const std::string trace =
+        "hunger " + std::to_string(c.FAME) + " alcohol " + std::to_string(c.ALCO) + " fill " + std::to_string(c.MANG);
     EXPECT_EQ(flow == Flow::Leave, c.dies) << trace;
     if (c.dies) {
       EXPECT_EQ(replay_flag(), 0) << trace;

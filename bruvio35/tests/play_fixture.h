@@ -50,8 +50,8 @@ class PlayTest : public vpc::testing::InTemporaryDirectory {
 
   // A game's locals with the set-up's starting values and pictures, the play window drawn once.
   void new_game() {
-    game_ = std::make_unique<Gioco>(args_.VAR_s, args_.XX_f, args_.YY_f, args_.SCORE_i, args_.PUNTI_i,
-                                    args_.UU_i, args_.GE_i, args_.EXTR_i, args_.SOU_i, args_.SBL_i);
+    game_ = std::make_unique<Gioco>(args_.VAR_s, args_.XX_f, args_.YY_f, args_.SCORE_i, args_.PUNTI_i, args_.UU_i,
+                                    args_.GE_i, args_.EXTR_i, args_.SOU_i, args_.SBL_i);
     load_pictures(game());
     Gioco& g = game();
     g.SOUN_s = "O4L50aeP50aeP50aeP50aeP50gdP10gd";

@@ -1,8 +1,8 @@
 // Whole passes: the keys of the pass head, passes without a key, and a scripted game on a small
 // corridor that eats, meets the creature and dies, with screenshots to look at.
 #include "bruvio35/tests/play_fixture.h"
-#include "platform/machine/error.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/machine/error.h"
 
 namespace bruvio35 {
 namespace {
@@ -58,8 +58,7 @@ TEST_F(Game, EscEndsTheProgramAndGivesASoundCardItsRestingNames) {
     EXPECT_EQ(file_bytes("rese.tmp"), "\"0\",\"0\"\r\n");
     EXPECT_EQ(std::filesystem::exists("sound.pch"), c.renamed) << c.SBL;
     EXPECT_EQ(std::filesystem::exists("russo1.snd"), c.renamed) << c.SBL;
-    for (const char* name : {"vplay.exe", "russo1.voc", "sound.pch", "russo1.snd"})
-      std::filesystem::remove(name);
+    for (const char* name : {"vplay.exe", "russo1.voc", "sound.pch", "russo1.snd"}) std::filesystem::remove(name);
     vpc::screen(vpc::Mode::Ega640);
   }
 }

@@ -13,8 +13,7 @@ struct SideCase {
   int dj, dk;       // his step
 };
 
-constexpr SideCase kSides[] = {
-    {"M", 4, 2, 2, 0}, {"K", 2, 2, -2, 0}, {"P", 3, 3, 0, 2}, {"H", 3, 1, 0, -2}};
+constexpr SideCase kSides[] = {{"M", 4, 2, 2, 0}, {"K", 2, 2, -2, 0}, {"P", 3, 3, 0, 2}, {"H", 3, 1, 0, -2}};
 
 class Scene : public Movement {
  protected:
@@ -135,10 +134,10 @@ struct PageCase {
 
 TEST_F(Movement, PagingOnEverySide) {
   const PageCase cases[] = {
-      {"M", 256, 16, 0, 0, true, 0, 16, 7, 0},   {"M", 254, 16, 0, 0, false, 256, 16, 0, 0},
-      {"K", 16, 16, 7, 0, true, 260, 16, 0, 0},  {"K", 18, 16, 7, 0, false, 16, 16, 7, 0},
-      {"P", 96, 160, 0, 0, true, 96, 0, 0, 11},  {"P", 96, 158, 0, 0, false, 96, 160, 0, 0},
-      {"H", 96, 0, 0, 11, true, 96, 160, 0, 0},  {"H", 96, 2, 0, 11, false, 96, 0, 0, 11},
+      {"M", 256, 16, 0, 0, true, 0, 16, 7, 0},  {"M", 254, 16, 0, 0, false, 256, 16, 0, 0},
+      {"K", 16, 16, 7, 0, true, 260, 16, 0, 0}, {"K", 18, 16, 7, 0, false, 16, 16, 7, 0},
+      {"P", 96, 160, 0, 0, true, 96, 0, 0, 11}, {"P", 96, 158, 0, 0, false, 96, 160, 0, 0},
+      {"H", 96, 0, 0, 11, true, 96, 160, 0, 0}, {"H", 96, 2, 0, 11, false, 96, 0, 0, 11},
   };
   for (const PageCase& c : cases) {
     new_game();

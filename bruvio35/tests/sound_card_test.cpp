@@ -15,8 +15,7 @@ class SoundCard : public testing::PlayTest {
  protected:
   void SetUp() override {
     PlayTest::SetUp();
-    previous_runner_ = replace_command_runner(
-        [this](std::string_view command) { commands_.emplace_back(command); });
+    previous_runner_ = replace_command_runner([this](std::string_view command) { commands_.emplace_back(command); });
   }
   void TearDown() override {
     replace_command_runner(previous_runner_);
@@ -89,15 +88,15 @@ std::vector<Event> events() {
       EXPECT_EQ(step_needs(g), Flow::Leave);
     };
   };
-  const std::vector<std::string> three_kills_monster = {" /q mostmor", " /q mosmor2", " /q mostmor",
-                                                        " /q mosmor2", " /q mostmor", " /q mosmor2",
-                                                        " /q morve"};
-  const std::vector<std::string> three_kills_old_man = {" /q vecmor", " /q vecmor2", " /q vecmor",
-                                                        " /q vecmor2", " /q vecmor", " /q vecmor2",
-                                                        " /q morve"};
+  const std::vector<std::string> three_kills_monster = {" /q mostmor", " /q mosmor2", " /q mostmor", " /q mosmor2",
+                                                        " /q mostmor", " /q mosmor2", " /q morve"};
+  const std::vector<std::string> three_kills_old_man = {" /q vecmor", " /q vecmor2", " /q vecmor", " /q vecmor2",
+                                                        " /q vecmor", " /q vecmor2", " /q morve"};
   return {
+      // clang-format off
       {"asleep", [](Gioco& g) { g.MOVIE_i = 1619; step_idle_and_sleep(g); }, {" /q russo1"}},
       {"deep sleep", [](Gioco& g) { g.MOVIE_i = 1739; step_idle_and_sleep(g); }, {" /q russo2"}},
+      // clang-format on
       {"end of immunity",
        [](Gioco& g) {
          g.RMOS_i = 150;  // boxed in by walls, far from the window
@@ -134,8 +133,10 @@ std::vector<Event> events() {
       {"take of excrement", take("/"), {" /q mangia"}},
       {"take of the magic wine: silence", take("4"), {}},
       {"toilet on an empty stomach",
+       // clang-format off
        [](Gioco& g) { g.NIENT_i = 1; step_toilet_message(g); }, {" /q niente"}},
       {"drunk death: six rounds", needs([](Gioco& g) { g.ALCO_i = 15; }),
+       // clang-format on
        {" /q brmo2", " /q brmo2", " /q brmo2", " /q brmo2", " /q brmo2", " /q brmo2"}},
       {"drunk death after a kill: no rounds",
        needs([](Gioco& g) {
@@ -143,9 +144,11 @@ std::vector<Event> events() {
          if (g.SBL_i > 0) g.LEVA_i = 7;  // what a kill of this game leaves with a card
        }),
        {}},
-      {"starvation: three rounds", needs([](Gioco& g) { g.FAME_i = 1500; }),
+      {"starvation: three rounds",
+       needs([](Gioco& g) { g.FAME_i = 1500; }),
        {" /q brmort", " /q brmo2", " /q brmort", " /q brmo2", " /q brmort", " /q brmo2"}},
-      {"indigestion: three rounds", needs([](Gioco& g) { g.MANG_i = 13; }),
+      {"indigestion: three rounds",
+       needs([](Gioco& g) { g.MANG_i = 13; }),
        {" /q indig", " /q indig2", " /q indig", " /q indig2", " /q indig", " /q indig2"}},
       {"each level announced at its first pass only",
        [](Gioco& g) {
@@ -154,7 +157,9 @@ std::vector<Event> events() {
            step_probes_and_cell(g);
          }
        },
-       {" /q live2", " /q live3"}, "", false},
+       {" /q live2", " /q live3"},
+       "",
+       false},
       {"full redraw", [](Gioco& g) { redraw_play_window(g); }, {"/q cupo"}, "", false},
   };
 }
@@ -205,8 +210,7 @@ TEST_F(SoundCard, WithTheSoundOffACardStartsNothingAndSkipsItsRests) {
   };
   const Case cases[] = {
       {"kill: three rounds without the rests between", kill, "P30P30P30P30P30P30", "P50"},
-      {"drunk death", needs([](Gioco& g) { g.ALCO_i = 15; }),
-       "P20P20P20P20P20P20P20P20P20P20P20P20", "P40"},
+      {"drunk death", needs([](Gioco& g) { g.ALCO_i = 15; }), "P20P20P20P20P20P20P20P20P20P20P20P20", "P40"},
       {"starvation", needs([](Gioco& g) { g.FAME_i = 1500; }), "P20P20P20P20P20P20", "P40"},
       {"indigestion: the last rest of each round stays", needs([](Gioco& g) { g.MANG_i = 13; }),
        "P10P10P55P10P10P55P10P10P55", "P55"},
@@ -217,9 +221,11 @@ TEST_F(SoundCard, WithTheSoundOffACardStartsNothingAndSkipsItsRests) {
          toilet_ahead(g, 5, 2, true, kRight);
        },
        nullptr, nullptr},
+      // clang-format off
       {"take", [](Gioco& g) { shared::set_cell(g.VAR_s, 5, 2, "2"); take_ahead(g, 5, 2, true, false); }, nullptr, nullptr},
       {"asleep", [](Gioco& g) { g.MOVIE_i = 1619; step_idle_and_sleep(g); }, nullptr, nullptr},
       {"level 2", [](Gioco& g) { g.IN_i = 94; step_probes_and_cell(g); }, nullptr, nullptr},
+      // clang-format on
       {"full redraw", [](Gioco& g) { redraw_play_window(g); }, nullptr, nullptr},
   };
   for (const Case& c : cases) {

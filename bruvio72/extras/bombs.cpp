@@ -13,8 +13,8 @@ namespace bruvio72 {
 namespace {
 
 void redraw_window(Gioco& g) {
-  VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i,
-             g.VVV_s, g.IMM_i, g.DOPPIO_i);
+  VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i, g.VVV_s, g.IMM_i,
+             g.DOPPIO_i);
 }
 
 // The arrow shown for the throw and the blast's corner cell, by the direction key.
@@ -24,8 +24,7 @@ void aim(Gioco& g) {
     char arrow;
     int dx, dy;
   };
-  static constexpr Aim kAims[] = {
-      {"M", 26, 4, -2}, {"K", 27, -4, -2}, {"H", 24, -2, -4}, {"P", 25, -2, 4}};
+  static constexpr Aim kAims[] = {{"M", 26, 4, -2}, {"K", 27, -4, -2}, {"H", 24, -2, -4}, {"P", 25, -2, 4}};
   for (const Aim& a : kAims) {
     if (g.CR_s != a.key) continue;
     print_at(24, 20, std::string(1, a.arrow));
@@ -71,8 +70,8 @@ void step_bomb_throw(Gioco& g) {
   }
 }
 
-void SCOPPIO(int16_t& POSIXB_i, int16_t& POSIYB_i, int16_t& CMOS_i, int16_t& RMOS_i,
-             int16_t& MORMOST_i, int16_t& VC_i, int16_t& SOU_i) {
+void SCOPPIO(int16_t& POSIXB_i, int16_t& POSIYB_i, int16_t& CMOS_i, int16_t& RMOS_i, int16_t& MORMOST_i, int16_t& VC_i,
+             int16_t& SOU_i) {
   int a = 0, b = 0;  // rows cut from the top and the bottom of the next column
   for (int column = POSIXB_i; column <= POSIXB_i + 5; ++column) {
     const int first = POSIYB_i + a, last = POSIYB_i + 4 - b;

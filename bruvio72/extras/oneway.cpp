@@ -38,8 +38,8 @@ void SENSIVIETATI(int16_t& KK_i, int16_t& JJ_i, std::string& R_s) {
     const char* key;
   };
   static constexpr Test kTests[] = {
-      {true, "D", "K"},  {true, "L", "M"},  {false, "Y", "P"}, {false, "X", "H"},
-      {true, "D", "M"},  {true, "L", "K"},  {false, "Y", "H"}, {false, "X", "P"},
+      {true, "D", "K"}, {true, "L", "M"}, {false, "Y", "P"}, {false, "X", "H"},
+      {true, "D", "M"}, {true, "L", "K"}, {false, "Y", "H"}, {false, "X", "P"},
   };
   for (const Test& t : kTests) {
     const std::string& sign = t.above ? sign_above(KK_i, JJ_i) : sign_right(KK_i, JJ_i);

@@ -23,8 +23,8 @@ void print_after_points(const Gioco& g, int c, std::string_view text) {
 }
 
 void redraw_window(Gioco& g) {
-  VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i,
-             g.VVV_s, g.IMM_i, g.DOPPIO_i);
+  VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i, g.VVV_s, g.IMM_i,
+             g.DOPPIO_i);
 }
 
 // Outcomes that change the whole window: the box is not counted, the hero drawn again.

@@ -1,6 +1,7 @@
 // Teleports: a fixed "T" or a random "t" carries the hero to his board's destination, where
 // his points count double, and the next one brings him back to where he left.
 #include "bruvio72/extras/teleport.h"
+
 #include "bruvio72/files/board.h"
 #include "bruvio72/play/gioco.h"
 #include "bruvio72/play/items.h"
@@ -13,20 +14,18 @@ namespace {
 
 // The destinations of boards 4 to 8.
 constexpr TeleportDestination kDestinations[] = {
-    {4, {0, 84, 87, 9, 96, 128}},   {5, {11, 140, 142, 15, 56, 48}},
-    {6, {0, 91, 94, 10, 98, 144}},  {7, {11, 77, 80, 20, 96, 128}},
-    {8, {0, 70, 73, 4, 96, 48}},
+    {4, {0, 84, 87, 9, 96, 128}},   {5, {11, 140, 142, 15, 56, 48}}, {6, {0, 91, 94, 10, 98, 144}},
+    {7, {11, 77, 80, 20, 96, 128}}, {8, {0, 70, 73, 4, 96, 48}},
 };
 
 void redraw_window(Gioco& g) {
-  VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i,
-             g.VVV_s, g.IMM_i, g.DOPPIO_i);
+  VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i, g.VVV_s, g.IMM_i,
+             g.DOPPIO_i);
 }
 
 // The message of a trip: the words, the cell the hero lands on, and what his points are worth
 // there.
-void tell_trip(int column, const char* words, const HeroPlace& at, int16_t colour,
-               const char* worth) {
+void tell_trip(int column, const char* words, const HeroPlace& at, int16_t colour, const char* worth) {
   print_at(24, column, words);
   vpc::print_number(at.JJ_i);
   vpc::print("-");
@@ -79,8 +78,7 @@ void TELEANDATA(const HeroPlace& V_place, int16_t& PUNTI_i) {
   M.CONTOG_i = static_cast<int16_t>(M.CONTOG_i - 1);
   set_cell(M.VAR_s, V_place.JJ_i, V_place.KK_i, " ");
   restore_hero_place(V_place);
-  tell_trip(7 + points_length(PUNTI_i), "   Teletrasporto alle coordinate:", V_place, 15,
-            "(Punti x 2)");
+  tell_trip(7 + points_length(PUNTI_i), "   Teletrasporto alle coordinate:", V_place, 15, "(Punti x 2)");
 }
 
 void TELERITORNO() {

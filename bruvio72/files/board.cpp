@@ -3,6 +3,7 @@
 #include "bruvio72/files/board.h"
 
 #include <array>
+
 #include "bruvio72/procedures.h"
 #include "platform/pc.h"
 #include "shared/loop_work.h"
@@ -10,16 +11,13 @@
 namespace bruvio72 {
 
 const std::array<std::string_view, 52> kFigureNames = {
-    "",        "entra",   "fungobuo", "torta",   "angs3",   "mucal",   "mughia", "riso2",
-    "pesce",   "botti",   "medici",   "escr",    "escr2",   "fungo",   "frutta", "verdura",
-    "formag",  "pasta",   "moutai",   "pacco",   "momo2",   "water2",  "vmor2",  "ang2",
-    "ang3",    "telet2",  "teler",    "schele",  "telrot",  "vmorv",   "momorv", "peschel",
-    "risvec",  "watvec",  "usci2",    "mudes",   "musin",   "mugiu",   "musu",   "morte",
-    "perico",  "grides",  "grisin",   "grigiu",  "grisu",   "vieta",   "puli1",  "puli2",
-    "bomba",   "fuoco",   "rirosso",  "latte"};
+    "",       "entra", "fungobuo", "torta",  "angs3",   "mucal",  "mughia",  "riso2",  "pesce",  "botti",   "medici",
+    "escr",   "escr2", "fungo",    "frutta", "verdura", "formag", "pasta",   "moutai", "pacco",  "momo2",   "water2",
+    "vmor2",  "ang2",  "ang3",     "telet2", "teler",   "schele", "telrot",  "vmorv",  "momorv", "peschel", "risvec",
+    "watvec", "usci2", "mudes",    "musin",  "mugiu",   "musu",   "morte",   "perico", "grides", "grisin",  "grigiu",
+    "grisu",  "vieta", "puli1",    "puli2",  "bomba",   "fuoco",  "rirosso", "latte"};
 
-void fill_board(const BoardRows& BASE_s, Board& VAR_s, int16_t& UY_i,
-                const std::function<float()>& uniform) {
+void fill_board(const BoardRows& BASE_s, Board& VAR_s, int16_t& UY_i, const std::function<float()>& uniform) {
   for (int y = 1; y <= kBoardRows; ++y) {
     const std::string& line = BASE_s[y];
     for (int x = 1; x <= kBoardColumns; ++x) {
@@ -50,8 +48,7 @@ int16_t picture_index(std::string_view code, int16_t MULTA_i) {
 
 bool hidden_while_items_hidden(int16_t OGMAP_i) {
   if (OGMAP_i == 2 || OGMAP_i == 3) return true;
-  if (OGMAP_i >= 7 && OGMAP_i <= 34)
-    return OGMAP_i != 9 && OGMAP_i != 23 && OGMAP_i != 24 && OGMAP_i != 26;
+  if (OGMAP_i >= 7 && OGMAP_i <= 34) return OGMAP_i != 9 && OGMAP_i != 23 && OGMAP_i != 24 && OGMAP_i != 26;
   if (OGMAP_i >= 41 && OGMAP_i <= 48) return true;
   return OGMAP_i == 50 || OGMAP_i == 51;
 }

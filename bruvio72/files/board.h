@@ -19,8 +19,7 @@ using shared::set_cell;
 // Fills the board proper from its 33 lines, drawing one random number per cell (r = 1..4 from
 // `uniform`, a draw in [0, 1)) and turning walls of columns 98..195, rows 2..32 into variants.
 // UY_i becomes the row of the last exit met.
-void fill_board(const BoardRows& BASE_s, Board& VAR_s, int16_t& UY_i,
-                const std::function<float()>& uniform);
+void fill_board(const BoardRows& BASE_s, Board& VAR_s, int16_t& UY_i, const std::function<float()>& uniform);
 
 // The cell lookup string: a code's position in it chooses its picture.
 inline constexpr std::string_view kCellLookup = "E+01GF234(/&.5-$,*'869ABtTSRVMPICUDLXYZW:;<H7)";

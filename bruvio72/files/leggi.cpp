@@ -28,8 +28,7 @@ void LEGGI(SavedGame& saved) {
     const std::string& line = M.BASE_s[y];
     for (int x = 1; x <= kBoardColumns; ++x) {
       std::string& code = M.VAR_s[x][y];
-      code = x <= static_cast<int>(line.size()) ? line.substr(static_cast<std::size_t>(x - 1), 1)
-                                                : std::string();
+      code = x <= static_cast<int>(line.size()) ? line.substr(static_cast<std::size_t>(x - 1), 1) : std::string();
       if (code == "8") code = "M";
       if (code == "9") code = "V";
       if (code == "U") M.UY_i = static_cast<int16_t>(y);

@@ -1,9 +1,10 @@
 // Saving a game: the board and the saved-game record into "salvaN.dt", the overview map into
 // "salvaN.grh"; and SAVEGRAF, which captures a screen block into a picture file.
+#include "bruvio72/files/salva.h"
+
 #include <tuple>
 #include <vector>
 
-#include "bruvio72/files/salva.h"
 #include "bruvio72/module.h"
 #include "bruvio72/procedures.h"
 #include "platform/pc.h"
@@ -39,13 +40,12 @@ void SALVA(const SavedGame& saved) {
 
   std::vector<uint16_t> GRAPHI(kOverviewBufferWords, 0);
   vpc::get_block(kOverviewX1, kOverviewY1, kOverviewX2, kOverviewY2, GRAPHI);
-  const std::size_t bytes = shared::block_bytes(kOverviewX2 - kOverviewX1 + 1,
-                                                kOverviewY2 - kOverviewY1 + 1, shared::kSixteenColours);
+  const std::size_t bytes =
+      shared::block_bytes(kOverviewX2 - kOverviewX1 + 1, kOverviewY2 - kOverviewY1 + 1, shared::kSixteenColours);
   vpc::bsave(saved_overview_file(M.LIVE_s), GRAPHI, bytes);
 }
 
-void SAVEGRAF(int16_t XB1_i, int16_t YB1_i, int16_t XB2_i, int16_t YB2_i, int16_t DIMEN_i,
-              const std::string& FILE2_s) {
+void SAVEGRAF(int16_t XB1_i, int16_t YB1_i, int16_t XB2_i, int16_t YB2_i, int16_t DIMEN_i, const std::string& FILE2_s) {
   std::vector<uint16_t> GRAPHI(DIMEN_i > 0 ? static_cast<std::size_t>(DIMEN_i) : 0, 0);
   vpc::get_block(XB1_i, YB1_i, XB2_i, YB2_i, GRAPHI);
   vpc::bsave(FILE2_s, GRAPHI, GRAPHI.size());

@@ -16,14 +16,14 @@ struct Gioco;
 // The fields stand in the record's order, but for the hero's place: its window origin is
 // written ninth and tenth, his cell and pixel position twentieth to twenty-third.
 struct SavedGame {
-  int16_t PUNTI_i = 0;  // points
-  float ZTEMP_f = 0;    // body temperature
-  float ZTEST_f = 0;    // outside temperature
-  int16_t IMM_i = 0;    // 1 while immune
-  int16_t ALCO_i = 0;   // alcohol
-  int16_t FAME_i = 0;   // hunger
-  int16_t MANG_i = 0;   // stomach fill
-  int16_t STIT_i = 0;   // 1: bowels ready
+  int16_t PUNTI_i = 0;     // points
+  float ZTEMP_f = 0;       // body temperature
+  float ZTEST_f = 0;       // outside temperature
+  int16_t IMM_i = 0;       // 1 while immune
+  int16_t ALCO_i = 0;      // alcohol
+  int16_t FAME_i = 0;      // hunger
+  int16_t MANG_i = 0;      // stomach fill
+  int16_t STIT_i = 0;      // 1: bowels ready
   HeroPlace hero;          // where the hero stands
   HeroPlace return_place;  // where his teleport trip out began
   int16_t AMMA_i = 0;      // sickness
@@ -52,13 +52,12 @@ struct SavedGame {
 // The record, value by value in the order of the file (SavedGame or const SavedGame).
 template <class Saved>
 auto saved_record(Saved& s) {
-  return std::tie(s.PUNTI_i, s.ZTEMP_f, s.ZTEST_f, s.IMM_i, s.ALCO_i, s.FAME_i, s.MANG_i, s.STIT_i,
-                  s.hero.HH_i, s.hero.IN_i, s.return_place.HH_i, s.return_place.IN_i,
-                  s.return_place.JJ_i, s.return_place.KK_i, s.return_place.J_i,
-                  s.return_place.K_i, s.AMMA_i, s.MALE_i, s.SCHEMI_i, s.hero.JJ_i, s.hero.KK_i,
-                  s.hero.J_i, s.hero.K_i, s.OGGET_i, s.COLESTE_i, s.TELETR_i, s.RITORNO_i,
-                  s.CMOS_i, s.RMOS_i, s.VC_i, s.INVISI_i, s.ASTRIN_i, s.MULTA_i, s.CONTAMU_i,
-                  s.AM_i, s.MAM_i, s.OGINV_i, s.DIARREA_i, s.BOMBA_i, s.SOU_i, s.CONTOG_i);
+  return std::tie(s.PUNTI_i, s.ZTEMP_f, s.ZTEST_f, s.IMM_i, s.ALCO_i, s.FAME_i, s.MANG_i, s.STIT_i, s.hero.HH_i,
+                  s.hero.IN_i, s.return_place.HH_i, s.return_place.IN_i, s.return_place.JJ_i, s.return_place.KK_i,
+                  s.return_place.J_i, s.return_place.K_i, s.AMMA_i, s.MALE_i, s.SCHEMI_i, s.hero.JJ_i, s.hero.KK_i,
+                  s.hero.J_i, s.hero.K_i, s.OGGET_i, s.COLESTE_i, s.TELETR_i, s.RITORNO_i, s.CMOS_i, s.RMOS_i, s.VC_i,
+                  s.INVISI_i, s.ASTRIN_i, s.MULTA_i, s.CONTAMU_i, s.AM_i, s.MAM_i, s.OGINV_i, s.DIARREA_i, s.BOMBA_i,
+                  s.SOU_i, s.CONTOG_i);
 }
 static_assert(std::tuple_size_v<decltype(saved_record(std::declval<SavedGame&>()))> == 41);
 

@@ -2,8 +2,8 @@
 // on the screen while the board loads.
 #include "bruvio72/front/rules.h"
 #include "bruvio72/procedures.h"
-#include "platform/screen/cp437.h"
 #include "platform/pc.h"
+#include "platform/screen/cp437.h"
 #include "shared/text_screen.h"
 
 namespace bruvio72 {

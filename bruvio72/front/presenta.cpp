@@ -9,10 +9,10 @@
 #include "bruvio72/front/screens.h"
 #include "bruvio72/procedures.h"
 #include "platform/pc.h"
+#include "shared/farewell.h"
 #include "shared/picture_format.h"
 #include "shared/random_whole.h"
 #include "shared/small_files.h"
-#include "shared/farewell.h"
 #include "shared/text_screen.h"
 
 namespace bruvio72 {
@@ -118,9 +118,7 @@ void run_animation(const BlockPictures& BRUVIO_s, int16_t DIRET_i) {
   int16_t MM_i = 0, CCC_i = 0, RUZ_i = 0, L_i = 0, ABA_i = 0;
   for (;;) {
     CCC_i = MM_i;
-    do {
-      MM_i = shared::random_whole(1, 4);
-    } while (MM_i == CCC_i);
+    do { MM_i = shared::random_whole(1, 4); } while (MM_i == CCC_i);
     RUZ_i = shared::random_whole(1, 2);
     for (int r = 3; r <= 15; ++r) {
       for (int step = 1; step <= 40; ++step) {

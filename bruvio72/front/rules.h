@@ -26,9 +26,9 @@ constexpr int board_number_column(int n) { return 53 + 3 * (n - 1); }
 
 // One key of the board menu: the selected board after it and whether the step tone sounds.
 struct BoardMenuStep {
-  bool arrow = false;   // the key was a left or right arrow (or a typed "K" or "M")
+  bool arrow = false;  // the key was a left or right arrow (or a typed "K" or "M")
   int16_t SCHEMI_i = 0;
-  bool tone = false;    // 4000 Hz; a wrap is silent
+  bool tone = false;  // 4000 Hz; a wrap is silent
 };
 BoardMenuStep board_menu_step(std::string_view key, int16_t SCHEMI_i, int16_t MAMA_i);
 

@@ -141,8 +141,8 @@ std::string small(const std::string& text) {
 }  // namespace
 
 int16_t DOMINSER_i(int16_t RIGA_i, int16_t COLONNA_i, int16_t COLORE_i, int16_t COLORCAR_i,
-                   const std::string& DOMANDA_s, const std::string& CAR_s,
-                   const std::string& CAR2_s, std::string& RISPCAR_s) {
+                   const std::string& DOMANDA_s, const std::string& CAR_s, const std::string& CAR2_s,
+                   std::string& RISPCAR_s) {
   vpc::color(COLORE_i);
   vpc::locate(RIGA_i, COLONNA_i);
   vpc::print(DOMANDA_s + " (");
@@ -154,9 +154,7 @@ int16_t DOMINSER_i(int16_t RIGA_i, int16_t COLONNA_i, int16_t COLORE_i, int16_t 
   vpc::print(capital(CAR2_s));
   vpc::color(COLORE_i);
   vpc::print("):");
-  do {
-    RISPCAR_s = small(vpc::wait_key());
-  } while (RISPCAR_s != CAR_s && RISPCAR_s != CAR2_s);
+  do { RISPCAR_s = small(vpc::wait_key()); } while (RISPCAR_s != CAR_s && RISPCAR_s != CAR2_s);
   vpc::locate(RIGA_i, COLONNA_i);
   vpc::print(std::string(DOMANDA_s.size() + 7, ' '));
   return 0;

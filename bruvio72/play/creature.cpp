@@ -1,14 +1,14 @@
 // The creature: its placement, its random walk with the distance gauges and overview dots,
 // its drawing in the play window, the immunity clock, the relocation, and the contact.
+#include "bruvio72/play/creature.h"
+
 #include <algorithm>
 #include <cmath>
 #include <span>
 
-#include "bruvio72/play/creature.h"
-#include "bruvio72/play/gioco.h"
-
 #include "bruvio72/files/board.h"
 #include "bruvio72/play/generator.h"
+#include "bruvio72/play/gioco.h"
 #include "bruvio72/play/items.h"
 #include "bruvio72/play/sounds.h"
 #include "bruvio72/procedures.h"
@@ -21,9 +21,7 @@ namespace {
 
 constexpr std::string_view kWalkable = " t&/023456*(+-,'.$<:;7)";
 
-bool walkable(const std::string& code) {
-  return code.size() == 1 && kWalkable.find(code[0]) != std::string_view::npos;
-}
+bool walkable(const std::string& code) { return code.size() == 1 && kWalkable.find(code[0]) != std::string_view::npos; }
 
 bool excrement(const std::string& code) { return code == "/" || code == "&"; }
 
@@ -119,8 +117,7 @@ void draw_creature(Gioco& g) {
   // The cell left: the creature's picture goes, and what the board holds there shows.
   erase_cell_on_screen(40 * c0 - 24, 16 * r0 - 16);
   if (cell(M.VAR_s, g.RCON_i, g.CCON_i) != " ")
-    VISCHEMAB(static_cast<int16_t>(40 * c0 - 25), static_cast<int16_t>(16 * r0 - 16), g.CCON_i,
-              g.RCON_i, 0);
+    VISCHEMAB(static_cast<int16_t>(40 * c0 - 25), static_cast<int16_t>(16 * r0 - 16), g.CCON_i, g.RCON_i, 0);
   if (c >= 1 && c <= 7 && r >= 1 && r <= 11)
     VISMOSVEC(g.SU_i, g.JN_i, g.KN_i, g.INVISI_i, first_picture(g), second_picture(g), M.SOU_i);
 }

@@ -9,18 +9,18 @@ struct Gioco;
 enum class Flow;
 
 struct CreatureLocals {
-  int16_t RMOS_i = 0, CMOS_i = 0;  // the creature's column and row
-  int16_t RCON_i = 0, CCON_i = 0;  // the cell it left at its last step
-  int16_t ESMUZ_i = 0;    // excrement draw of its last step; 1: dropped
-  int16_t SU_i = 0;       // passes since the start, the last relocation or the last kill
-  int16_t DISTMOS_i = 0, DIS_i = 0;      // distance from the hero, its bar
-  int16_t DISTANZA_i = 0, DISTU_i = 0;   // the hero's distance from the exit, its bar
-  int16_t JN_i = 0, KN_i = 0;  // the creature's pixel position in the play window
-  int16_t GG_i = 0;       // 1 when the creature's cell was drawn in this pass
-  int16_t INVISI_i = 0;   // 1 while the creature is invisible
-  int16_t AM_i = 0;       // immunity clock units elapsed
-  int16_t CERT_i = 0;     // pass counter of the immunity clock
-  int16_t IMU_i = 0;      // immunity bar length
+  int16_t RMOS_i = 0, CMOS_i = 0;       // the creature's column and row
+  int16_t RCON_i = 0, CCON_i = 0;       // the cell it left at its last step
+  int16_t ESMUZ_i = 0;                  // excrement draw of its last step; 1: dropped
+  int16_t SU_i = 0;                     // passes since the start, the last relocation or the last kill
+  int16_t DISTMOS_i = 0, DIS_i = 0;     // distance from the hero, its bar
+  int16_t DISTANZA_i = 0, DISTU_i = 0;  // the hero's distance from the exit, its bar
+  int16_t JN_i = 0, KN_i = 0;           // the creature's pixel position in the play window
+  int16_t GG_i = 0;                     // 1 when the creature's cell was drawn in this pass
+  int16_t INVISI_i = 0;                 // 1 while the creature is invisible
+  int16_t AM_i = 0;                     // immunity clock units elapsed
+  int16_t CERT_i = 0;                   // pass counter of the immunity clock
+  int16_t IMU_i = 0;                    // immunity bar length
 };
 
 // The error that ends a game whose board has no floor cell to place the creature on.

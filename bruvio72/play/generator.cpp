@@ -117,8 +117,7 @@ void generator_placements(Gioco& g) {
   }
   if (c > 0 && c < 8 && r > 0 && r < 12) {
     const int x = 40 * c - 25, y = 16 * r - 16;
-    if (!over_the_hero(x, y))
-      VISCHEMAB(static_cast<int16_t>(x), static_cast<int16_t>(y), g.CMUZ_i, g.RMUZ_i, 1);
+    if (!over_the_hero(x, y)) VISCHEMAB(static_cast<int16_t>(x), static_cast<int16_t>(y), g.CMUZ_i, g.RMUZ_i, 1);
   }
 }
 
@@ -135,9 +134,7 @@ void MUZRIGA(int16_t& RMUZ_i, int16_t& MINI_i, int16_t& MAXI_i, int16_t& DIVI_i)
 }
 
 void MUZCOL(int16_t& CMUZ_i) {
-  do {
-    CMUZ_i = random_whole(1, 32);
-  } while (CMUZ_i == 11 || CMUZ_i == 12 || CMUZ_i == 21 || CMUZ_i == 22);
+  do { CMUZ_i = random_whole(1, 32); } while (CMUZ_i == 11 || CMUZ_i == 12 || CMUZ_i == 21 || CMUZ_i == 22);
 }
 
 }  // namespace bruvio72

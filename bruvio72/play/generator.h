@@ -12,12 +12,12 @@ enum class Flow;
 
 // The generator's locals of one game.
 struct GeneratorLocals {
-  int16_t MUZ_i = 0;      // first draw
-  int16_t WMUZ_i = 0;     // second draw
-  int16_t MUZTELE_i = 0;  // third draw: 1 places a random teleport
-  int16_t RALOG_i = 0;    // 1: no draws in this pass
+  int16_t MUZ_i = 0;               // first draw
+  int16_t WMUZ_i = 0;              // second draw
+  int16_t MUZTELE_i = 0;           // third draw: 1 places a random teleport
+  int16_t RALOG_i = 0;             // 1: no draws in this pass
   int16_t RMUZ_i = 0, CMUZ_i = 0;  // column and row of the last placement attempt
-  int16_t SALTI_i = 0;    // 1 while the first draw's kind is not allowed on this board
+  int16_t SALTI_i = 0;             // 1 while the first draw's kind is not allowed on this board
 };
 
 // The next draw in [0, 1).

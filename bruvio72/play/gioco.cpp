@@ -16,8 +16,7 @@ namespace {
 constexpr WholeDirectionSteps kRowSteps = {0, 0, -1, 0, 1, -1, 1, -1, 1};
 constexpr WholeDirectionSteps kColumnSteps = {0, 1, 0, -1, 0, -1, -1, 1, 1};
 constexpr KindTable kKindFirstColumn = {0, 1, 1, 1, 100, 160, 1, 1, 1, 30, 30, 60, 1, 60, 1, 1, 1};
-constexpr KindTable kKindColumns = {0, 196, 196, 196, 96, 36, 196, 196, 136,
-                                    166, 166, 136, 196, 66, 196, 196, 196};
+constexpr KindTable kKindColumns = {0, 196, 196, 196, 96, 36, 196, 196, 136, 166, 166, 136, 196, 66, 196, 196, 196};
 constexpr KindTable kKindDotColour = {0, 15, 11, 10, 15, 7, 14, 10, 2, 4, 12, 12, 14, 7, 10, 12, 15};
 
 void read_constant_tables(Gioco& g) {
@@ -35,12 +34,11 @@ using shared::print_at;
 
 // The board handed in is the module's board: the steps of the play and the procedures they call
 // (SCAMBIO, VISCHEMAB, POSVECMOS, SCOPPIO, ...) all read it as M.VAR_s.
-void GIOCO(Board& /*VAR_s*/, WholeDirectionSteps& AXX_i, WholeDirectionSteps& AYY_i,
-           int16_t& SCORE_i, int16_t& PUNTI_i, int16_t& GE_i) {
+void GIOCO(Board& /*VAR_s*/, WholeDirectionSteps& AXX_i, WholeDirectionSteps& AYY_i, int16_t& SCORE_i, int16_t& PUNTI_i,
+           int16_t& GE_i) {
   Gioco g(AXX_i, AYY_i, SCORE_i, PUNTI_i, GE_i);
   set_up(g);
-  while (pass(g) != Flow::Leave) {
-  }
+  while (pass(g) != Flow::Leave) {}
 }
 
 void set_up(Gioco& g) {
@@ -140,15 +138,13 @@ void step_build_screen(Gioco& g) {
 
 void step_move_key(Gioco& g) { g.R_s = g.X_s.empty() ? std::string() : g.X_s.substr(g.X_s.size() - 1); }
 
-Flow step_without_key(Gioco& g) {
-  return g.R_s.empty() && g.CONTR_i == 1 ? Flow::EndPass : Flow::Go;
-}
+Flow step_without_key(Gioco& g) { return g.R_s.empty() && g.CONTR_i == 1 ? Flow::EndPass : Flow::Go; }
 
 void step_window(Gioco& g, Flow flow) {
   if (flow != Flow::PageChange && g.CONTR_i == 1) return;
   if (g.VISUA_i != 1) {
-    VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i,
-               g.VVV_s, g.IMM_i, g.DOPPIO_i);
+    VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i, g.VVV_s, g.IMM_i,
+               g.DOPPIO_i);
   }
   g.VISUA_i = 0;
 }

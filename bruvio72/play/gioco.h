@@ -30,10 +30,15 @@ enum class Flow {
   Leave,       // the play of the board ends
 };
 
-struct Gioco : ItemLocals, NeedLocals, ToiletLocals, CreatureLocals, GeneratorLocals,
-               SurpriseLocals, BombLocals, shared::HeroProbes {
-  Gioco(WholeDirectionSteps& axx, WholeDirectionSteps& ayy, int16_t& score, int16_t& punti,
-        int16_t& ge)
+struct Gioco : ItemLocals,
+               NeedLocals,
+               ToiletLocals,
+               CreatureLocals,
+               GeneratorLocals,
+               SurpriseLocals,
+               BombLocals,
+               shared::HeroProbes {
+  Gioco(WholeDirectionSteps& axx, WholeDirectionSteps& ayy, int16_t& score, int16_t& punti, int16_t& ge)
       : AXX_i(axx), AYY_i(ayy), SCORE_i(score), PUNTI_i(punti), GE_i(ge) {}
 
   // Parameters. The board is the module's (M.VAR_s), which the play and its procedures read
@@ -48,10 +53,10 @@ struct Gioco : ItemLocals, NeedLocals, ToiletLocals, CreatureLocals, GeneratorLo
   KindTable VAMIN_i{}, VAMAX_i{}, COLOMU_i{};
 
   // Keys and the pass.
-  std::string X_s;    // the key polled in this pass
-  std::string R_s;    // the move key: the key's last character
-  std::string CR_s;   // throwing direction of the next bomb
-  std::string VVV_s;  // code of the cell just taken, or of a fixed teleport touched
+  std::string X_s;      // the key polled in this pass
+  std::string R_s;      // the move key: the key's last character
+  std::string CR_s;     // throwing direction of the next bomb
+  std::string VVV_s;    // code of the cell just taken, or of a fixed teleport touched
   int16_t CONTR_i = 0;  // 1 once the play window has been drawn
   int16_t VISUA_i = 0;  // 1 when a step of this pass has redrawn the window
   int16_t BLOC_i = 0;   // 1 when this pass's move was stopped
@@ -91,28 +96,28 @@ void load_saved_game(Gioco& g);  // resumes the saved game of slot LIVE_s
 void build_play_screen(Gioco& g);
 
 // The steps of one pass, in order.
-void step_age(Gioco& g);                 //  1
-void step_poll_key(Gioco& g);            //  2
-void step_theme_key(Gioco& g);           //  3
-void step_bomb_throw(Gioco& g);          //  4
-Flow step_commands(Gioco& g);            //  5
-void step_build_screen(Gioco& g);        //  6
-void step_move_key(Gioco& g);            //  7
-void step_one_way(Gioco& g);             //  8
-void step_generator(Gioco& g);           //  9
-void step_idle_and_sleep(Gioco& g);      // 10
-void sleep_sequence(Gioco& g);           // 10: the hero falls asleep when idle
-Flow step_creature(Gioco& g);            // 11
-void step_toilet_wait(Gioco& g);         // 12
-Flow step_without_key(Gioco& g);         // 13
-Flow step_move(Gioco& g);                // 14
-void step_toilet_message(Gioco& g);      // 15
-Flow step_effects(Gioco& g);             // 16
-Flow step_needs(Gioco& g);               // 17
-void step_points(Gioco& g);              // 18
-void step_probes_and_cell(Gioco& g);     // 19
-void step_end_of_move(Gioco& g);         // 20
-void step_window(Gioco& g, Flow flow);   // 21
+void step_age(Gioco& g);                //  1
+void step_poll_key(Gioco& g);           //  2
+void step_theme_key(Gioco& g);          //  3
+void step_bomb_throw(Gioco& g);         //  4
+Flow step_commands(Gioco& g);           //  5
+void step_build_screen(Gioco& g);       //  6
+void step_move_key(Gioco& g);           //  7
+void step_one_way(Gioco& g);            //  8
+void step_generator(Gioco& g);          //  9
+void step_idle_and_sleep(Gioco& g);     // 10
+void sleep_sequence(Gioco& g);          // 10: the hero falls asleep when idle
+Flow step_creature(Gioco& g);           // 11
+void step_toilet_wait(Gioco& g);        // 12
+Flow step_without_key(Gioco& g);        // 13
+Flow step_move(Gioco& g);               // 14
+void step_toilet_message(Gioco& g);     // 15
+Flow step_effects(Gioco& g);            // 16
+Flow step_needs(Gioco& g);              // 17
+void step_points(Gioco& g);             // 18
+void step_probes_and_cell(Gioco& g);    // 19
+void step_end_of_move(Gioco& g);        // 20
+void step_window(Gioco& g, Flow flow);  // 21
 
 // One pass; returns Flow::Leave when the play of the board ends.
 Flow pass(Gioco& g);
@@ -122,7 +127,7 @@ using shared::probe_set;
 using shared::probe_set_high;
 using shared::sample_probe;
 using shared::set_probe;
-void derive_hero_cell();                      // JJ_i, KK_i from J_i, K_i and the origin
+void derive_hero_cell();  // JJ_i, KK_i from J_i, K_i and the origin
 // Pastes the blank cell picture unless it would lie partly off the screen.
 void erase_cell_on_screen(int x, int y);
 // The take test's rule: whether the code of the cell ahead is taken, by its character, whether

@@ -1,12 +1,13 @@
 // Items: the board exit, the effect stage, the effect of each item, and the helpers that the
 // effects and other parts of the play share.
+#include "bruvio72/play/items.h"
+
 #include <span>
 
 #include "bruvio72/extras/teleport.h"
 #include "bruvio72/files/board.h"
 #include "bruvio72/play/generator.h"
 #include "bruvio72/play/gioco.h"
-#include "bruvio72/play/items.h"
 #include "bruvio72/play/sounds.h"
 #include "bruvio72/procedures.h"
 #include "platform/pc.h"
@@ -68,8 +69,8 @@ void INSTRINGA(const std::string& CARATTER_s, const std::string& CERCA_s, int16_
   if (at != std::string::npos) POSIZIO_i = static_cast<int16_t>(at + 1);
 }
 
-void ESCRE(int16_t& FAME_i, int16_t& PUNTI_i, int16_t& PUNTO_i, int16_t& MANG_i, float& ZTEMP_f,
-           int16_t& APRI_i, int16_t& NN_i, int16_t& FH_i, int16_t& STIT_i, std::string& PERSON_s) {
+void ESCRE(int16_t& FAME_i, int16_t& PUNTI_i, int16_t& PUNTO_i, int16_t& MANG_i, float& ZTEMP_f, int16_t& APRI_i,
+           int16_t& NN_i, int16_t& FH_i, int16_t& STIT_i, std::string& PERSON_s) {
   FAME_i = static_cast<int16_t>(FAME_i + 200);
   add_capped(PUNTI_i, -60);
   PUNTO_i = -60;
@@ -87,8 +88,8 @@ void ESCRE(int16_t& FAME_i, int16_t& PUNTI_i, int16_t& PUNTO_i, int16_t& MANG_i,
   }
 }
 
-void PESCAVAR(int16_t& MANG_i, int16_t& FAME_i, int16_t& APRI_i, int16_t& AMMA_i, int16_t& NN_i,
-              int16_t& ALLU_i, int16_t& PUNTI_i) {
+void PESCAVAR(int16_t& MANG_i, int16_t& FAME_i, int16_t& APRI_i, int16_t& AMMA_i, int16_t& NN_i, int16_t& ALLU_i,
+              int16_t& PUNTI_i) {
   NN_i = 0;
   MANG_i = static_cast<int16_t>(MANG_i + 5);
   FAME_i = 50;
@@ -350,8 +351,8 @@ void already_immune(Gioco& g, int16_t trailing) {
 }
 
 void redraw_window_now(Gioco& g) {
-  VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i,
-             g.VVV_s, g.IMM_i, g.DOPPIO_i);
+  VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i, g.VVV_s, g.IMM_i,
+             g.DOPPIO_i);
   g.VISUA_i = 1;
 }
 
@@ -398,8 +399,7 @@ void dead_creature(Gioco& g) {
 }
 
 void excrement(Gioco& g, std::string person) {
-  ESCRE(g.FAME_i, g.PUNTI_i, g.PUNTO_i, g.MANG_i, M.ZTEMP_f, g.APRI_i, g.NN_i, g.FH_i, g.STIT_i,
-        person);
+  ESCRE(g.FAME_i, g.PUNTI_i, g.PUNTO_i, g.MANG_i, M.ZTEMP_f, g.APRI_i, g.NN_i, g.FH_i, g.STIT_i, person);
   if (M.SOU_i == 0) SUONERIA(400, 100, -70, 0, 0.3f, 0);
 }
 
@@ -420,7 +420,10 @@ Flow item_effect(Gioco& g) {
   bool message_timer = true;
   switch (v[0]) {
     case '2': rice(g); break;
-    case ',': staple(g, 20); VISPUNTI(" Pasta", g.PUNTI_i, 15, 46); break;
+    case ',':
+      staple(g, 20);
+      VISPUNTI(" Pasta", g.PUNTI_i, 15, 46);
+      break;
     case ')':
       staple(g, 20);
       VISPUNTI(" Latte", g.PUNTI_i, 15, 45);
@@ -446,13 +449,12 @@ Flow item_effect(Gioco& g) {
     case '9': dead_creature(g); break;
     case '/': excrement(g, "mostro"); break;
     case '&': excrement(g, "Vecchio"); break;
-    case ':':
-      cleaner(g, "Pulizia totale da tutti gli escrementi del mostro!!!          ", 10, "/");
+    case ':': cleaner(g, "Pulizia totale da tutti gli escrementi del mostro!!!          ", 10, "/"); break;
+    case ';': cleaner(g, "Pulizia totale da tutti gli escrementi del vecchio!!!         ", 11, "&"); break;
+    case '\'':
+      surprise_box(g);
+      message_timer = false;
       break;
-    case ';':
-      cleaner(g, "Pulizia totale da tutti gli escrementi del vecchio!!!         ", 11, "&");
-      break;
-    case '\'': surprise_box(g); message_timer = false; break;
     case 't': return teleport_trip(g);
     default: message_timer = false; break;
   }

@@ -16,18 +16,18 @@ enum class Flow;
 
 // The items' locals of one game.
 struct ItemLocals {
-  int16_t TOCCA_i = 0;    // 1 while the take test of the current move has passed
-  int16_t PUNTO_i = 0;    // points of the last scoring event
-  int16_t PUCAS_i = 0;    // random points of the surprise box, drawn in every effect stage
-  int16_t BLUC_i = 0;     // 1 when the last magic wine found the hero already immune
-  int16_t COMPLE_i = 0;   // cake draw; 1 is the birthday cake
-  int16_t FGO_i = 0;      // 1 after the poison mushroom, 2 after a temperature or heart death
-  int16_t BUONO_i = 0;    // good mushroom draw
-  int16_t FUMUZ_i = 0;    // mushroom draw
-  int16_t SPAZIO_i = 0;   // blanks after the good mushroom's words
-  int16_t ALLU_i = 0;     // blanks after the rotten fish's words
-  int16_t SORPRE_i = 0;   // surprise box outcome
-  int16_t BOMBA_i = 0;    // bombs carried
+  int16_t TOCCA_i = 0;   // 1 while the take test of the current move has passed
+  int16_t PUNTO_i = 0;   // points of the last scoring event
+  int16_t PUCAS_i = 0;   // random points of the surprise box, drawn in every effect stage
+  int16_t BLUC_i = 0;    // 1 when the last magic wine found the hero already immune
+  int16_t COMPLE_i = 0;  // cake draw; 1 is the birthday cake
+  int16_t FGO_i = 0;     // 1 after the poison mushroom, 2 after a temperature or heart death
+  int16_t BUONO_i = 0;   // good mushroom draw
+  int16_t FUMUZ_i = 0;   // mushroom draw
+  int16_t SPAZIO_i = 0;  // blanks after the good mushroom's words
+  int16_t ALLU_i = 0;    // blanks after the rotten fish's words
+  int16_t SORPRE_i = 0;  // surprise box outcome
+  int16_t BOMBA_i = 0;   // bombs carried
 };
 
 using shared::print_at;

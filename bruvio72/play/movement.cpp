@@ -16,15 +16,16 @@ namespace {
 
 // One direction of the move, as the table of directions gives it.
 struct Direction {
-  int dx, dy;                        // the cell ahead, from the hero's cell
-  Probe Gioco::*touch;               // touch probe of the "B", "T", "t" and "U" hooks
-  Probe Gioco::*take_a;              // touch probes of the take test
+  int dx, dy;            // the cell ahead, from the hero's cell
+  Probe Gioco::*touch;   // touch probe of the "B", "T", "t" and "U" hooks
+  Probe Gioco::*take_a;  // touch probes of the take test
   Probe Gioco::*take_b;
-  Probe Gioco::*take_c;              // up only; else nullptr
-  int16_t erase_dy, erase_dx;        // offsets for erasing the cell ahead
-  Probe Gioco::*block[4];            // blocking probes
+  Probe Gioco::*take_c;        // up only; else nullptr
+  int16_t erase_dy, erase_dx;  // offsets for erasing the cell ahead
+  Probe Gioco::*block[4];      // blocking probes
 };
 
+// clang-format off
 const Direction kRight = {1, 0, &Gioco::GIG8_i, &Gioco::GIG8_i, &Gioco::GIG26_i, nullptr, -16, 14,
                           {&Gioco::GIG4_i, &Gioco::GIG8_i, &Gioco::GIG17_i, &Gioco::GIG19_i}};
 const Direction kLeft = {-1, 0, &Gioco::GIG6_i, &Gioco::GIG6_i, &Gioco::GIG27_i, nullptr, -16, -64,
@@ -33,6 +34,7 @@ const Direction kDown = {0, 1, &Gioco::GIG12_i, &Gioco::GIG12_i, &Gioco::GIG30_i
                          {&Gioco::GIG3_i, &Gioco::GIG7_i, &Gioco::GIG22_i, &Gioco::GIG23_i}};
 const Direction kUp = {0, -1, &Gioco::GIG10_i, &Gioco::GIG10_i, &Gioco::GIG28_i, &Gioco::GIG9_i,
                        -32, -25, {&Gioco::GIG_i, &Gioco::GIG5_i, &Gioco::GIG24_i, &Gioco::GIG25_i}};
+// clang-format on
 
 const std::string& ahead(const Direction& d) { return cell(M.VAR_s, M.JJ_i + d.dx, M.KK_i + d.dy); }
 
@@ -91,8 +93,8 @@ Flow touch_hooks(Gioco& g, const Direction& d, bool exit_allowed) {
     POSISPAZ(y, x, d.erase_dy, d.erase_dx);
     if (x > 1) erase_cell_on_screen(x, y);
   }
-  const bool take_touched = probe_set(g.*d.take_a) || probe_set(g.*d.take_b) ||
-                            (d.take_c != nullptr && probe_set(g.*d.take_c));
+  const bool take_touched =
+      probe_set(g.*d.take_a) || probe_set(g.*d.take_b) || (d.take_c != nullptr && probe_set(g.*d.take_c));
   take_test(g, d.dx, d.dy, take_touched, d.erase_dy, d.erase_dx);
   return Flow::Go;
 }
@@ -115,8 +117,7 @@ Flow move_right(Gioco& g) {
     g.VISUA_i = 0;  // the new page is always drawn
     return Flow::PageChange;
   }
-  if (M.J_i > 0 && M.K_i > 0)
-    BRUMOVIE(g.IMM_i, g.C_i, M.J_i, "topo.grh", "t2.grh", "bopo.grh", "b2.grh");
+  if (M.J_i > 0 && M.K_i > 0) BRUMOVIE(g.IMM_i, g.C_i, M.J_i, "topo.grh", "t2.grh", "bopo.grh", "b2.grh");
   return Flow::Go;
 }
 
@@ -221,8 +222,8 @@ void step_end_of_move(Gioco& g) {
   vpc::pset(2 * M.JJ_i + 301, M.KK_i + 20, 14);
 }
 
-void BRUMOVIE(int16_t& IMM_i, int16_t& C_i, int16_t& JKGEN_i, const std::string& FILEA_s,
-              const std::string& FILEB_s, const std::string& FILEC_s, const std::string& FILED_s) {
+void BRUMOVIE(int16_t& IMM_i, int16_t& C_i, int16_t& JKGEN_i, const std::string& FILEA_s, const std::string& FILEB_s,
+              const std::string& FILEC_s, const std::string& FILED_s) {
   if (IMM_i != 0 && IMM_i != 1) return;
   const std::string& first = IMM_i == 0 ? FILEA_s : FILEC_s;
   const std::string& second = IMM_i == 0 ? FILEB_s : FILED_s;

@@ -24,8 +24,7 @@ void item_counted(Gioco& g) {
   M.SALVATA_i = 0;
   vpc::color(14);
   if (g.INVISI_i == 1 && g.IMM_i == 1 && g.BLUC_i == 0 && (g.VVV_s == "4" || g.SORPRE_i == 4)) {
-    print_at(24, 9 + static_cast<int>(vpc::str(g.PUNTO_i).size()),
-             g.CORPO_s + " di nuovo visibile!" + blanks(41));
+    print_at(24, 9 + static_cast<int>(vpc::str(g.PUNTO_i).size()), g.CORPO_s + " di nuovo visibile!" + blanks(41));
     for (int S = 500; S <= 1000; S += 100) {
       vpc::sound(S + 1000, 0.5);
       vpc::sound(S + 1700, 0.5);
@@ -292,8 +291,7 @@ Flow step_needs(Gioco& g) {
   add_capped(g.FH_i, 1);
   if (g.FH_i == 30) print_at(24, 1, blanks(80));
 
-  if (g.MANG_i >= 13 || g.COLESTE_i >= 8 || M.ZTEMP_f >= 40.2f || M.ZTEST_f >= 49.9f ||
-      M.ZTEST_f <= 0.0f)
+  if (g.MANG_i >= 13 || g.COLESTE_i >= 8 || M.ZTEMP_f >= 40.2f || M.ZTEST_f >= 49.9f || M.ZTEST_f <= 0.0f)
     return other_deaths(g);
   return Flow::Go;
 }

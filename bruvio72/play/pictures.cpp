@@ -21,19 +21,18 @@ bool theme_exists(int16_t TIMAS_i) { return TIMAS_i >= 0 && TIMAS_i <= 3; }
 
 }  // namespace
 
-void VISGRAF(int16_t XA1_i, int16_t YA1_i, int16_t DIMEN_i, int16_t TIPO_i,
-             const std::string& NOMEFILE_s) {
+void VISGRAF(int16_t XA1_i, int16_t YA1_i, int16_t DIMEN_i, int16_t TIPO_i, const std::string& NOMEFILE_s) {
   const std::size_t words = DIMEN_i > 0 ? static_cast<std::size_t>(DIMEN_i) : 0;
   shared::load_and_paste(XA1_i, YA1_i, words, TIPO_i, NOMEFILE_s);
 }
 
-void CORNICE(int16_t J1_i, int16_t K1_i, int16_t J2_i, int16_t K2_i, int16_t ALARG_i,
-             int16_t ACFON_i, int16_t ACBOR1_i, int16_t ACBOR2_i) {
+void CORNICE(int16_t J1_i, int16_t K1_i, int16_t J2_i, int16_t K2_i, int16_t ALARG_i, int16_t ACFON_i, int16_t ACBOR1_i,
+             int16_t ACBOR2_i) {
   shared::bevelled_frame(J1_i, K1_i, J2_i, K2_i, ALARG_i, ACFON_i, ACBOR1_i, ACBOR2_i);
 }
 
-void RECTANGLE(int16_t X1_i, int16_t Y1_i, int16_t X2_i, int16_t Y2_i, int16_t CFON_i,
-               int16_t CBOR1_i, int16_t CBOR2_i) {
+void RECTANGLE(int16_t X1_i, int16_t Y1_i, int16_t X2_i, int16_t Y2_i, int16_t CFON_i, int16_t CBOR1_i,
+               int16_t CBOR2_i) {
   shared::bevelled_plate(X1_i, Y1_i, X2_i, Y2_i, CFON_i, CBOR1_i, CBOR2_i);
 }
 
@@ -56,9 +55,7 @@ void MASCHERE2(int16_t C1_i, int16_t C2_i, int16_t C3_i) {
   CORNICE(340, 135, 612, 190, 3, C1_i, C2_i, C3_i);
 }
 
-void MASCHERE3(int16_t C1_i, int16_t C2_i, int16_t C3_i) {
-  CORNICE(63, 73, 248, 93, 3, C1_i, C2_i, C3_i);
-}
+void MASCHERE3(int16_t C1_i, int16_t C2_i, int16_t C3_i) { CORNICE(63, 73, 248, 93, 3, C1_i, C2_i, C3_i); }
 
 void GRIGLIA(int16_t C1_i, int16_t C2_i, int16_t C3_i) {
   RECTANGLE(380, 6, 382, 180, C1_i, C2_i, C3_i);

@@ -19,9 +19,8 @@ void paste_blank_cell(int x, int y) {
 
 }  // namespace
 
-void VISUALIZZA(int16_t& M_i, int16_t& G_i, int16_t& J_i, int16_t& K_i, int16_t& HH_i,
-                int16_t& IN_i, int16_t& TELETR_i, int16_t& RITORNO_i, int16_t& CONTR_i,
-                std::string& VVV_s, int16_t& IMM_i, int16_t& DOPPIO_i) {
+void VISUALIZZA(int16_t& M_i, int16_t& G_i, int16_t& J_i, int16_t& K_i, int16_t& HH_i, int16_t& IN_i, int16_t& TELETR_i,
+                int16_t& RITORNO_i, int16_t& CONTR_i, std::string& VVV_s, int16_t& IMM_i, int16_t& DOPPIO_i) {
   DOPPIO_i = RITORNO_i == 1 ? 2 : 1;
   G_i = 0;
   M_i = 15;
@@ -136,8 +135,8 @@ void VISUDOPPIA2(int16_t JGEN_i, int16_t KGEN_i, int16_t LEVA_i, const std::stri
   }
 }
 
-void VISMOSVEC(int16_t SU_i, int16_t JGEN_i, int16_t KGEN_i, int16_t INVISI_i,
-               const std::string& FILEA_s, const std::string& FILEB_s, int16_t SOU_i) {
+void VISMOSVEC(int16_t SU_i, int16_t JGEN_i, int16_t KGEN_i, int16_t INVISI_i, const std::string& FILEA_s,
+               const std::string& FILEB_s, int16_t SOU_i) {
   if (SU_i % 2 == 0) {
     if (INVISI_i != 1) VISGRAF(JGEN_i, KGEN_i, 580, 1, FILEA_s);
     if (SOU_i == 0) vpc::play("L50O1c");
@@ -172,10 +171,9 @@ void build_play_screen(Gioco& g) {
 
   RIGCOLQUAD(1, 1);
 
-  const std::string overview = M.SALVATA_i == 1 ? "salva" + M.LIVE_s + ".grh"
-                               : M.SCHEMI_i >= 1 && M.SCHEMI_i <= 8
-                                   ? M.FILESCHE_s[M.SCHEMI_i] + ".grh"
-                                   : std::string(".grh");
+  const std::string overview = M.SALVATA_i == 1                     ? "salva" + M.LIVE_s + ".grh"
+                               : M.SCHEMI_i >= 1 && M.SCHEMI_i <= 8 ? M.FILESCHE_s[M.SCHEMI_i] + ".grh"
+                                                                    : std::string(".grh");
   VISGRAF(302, 21, 6500, 1, overview);
 
   TIPOMAS(M.TIMAS_i);

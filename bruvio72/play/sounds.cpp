@@ -1,10 +1,10 @@
 // Tunes and tones of the play, and the two tone helpers SUONERIA and SUONETTO. The helpers do
 // not look at the sound-off flag: their callers do.
-#include "bruvio72/play/gioco.h"
 #include "bruvio72/play/sounds.h"
 
 #include "bruvio72/module.h"
 #include "bruvio72/play/generator.h"
+#include "bruvio72/play/gioco.h"
 #include "bruvio72/procedures.h"
 #include "platform/pc.h"
 
@@ -19,8 +19,7 @@ void tone(double hertz, double ticks) {
   if (M.SOU_i == 0) vpc::sound(hertz, ticks);
 }
 
-void SUONERIA(int16_t MISUO_i, int16_t MASUO_i, int16_t SALTO_i, int16_t RANDO_i, float ZSOUND_f,
-              int16_t PAUSA_i) {
+void SUONERIA(int16_t MISUO_i, int16_t MASUO_i, int16_t SALTO_i, int16_t RANDO_i, float ZSOUND_f, int16_t PAUSA_i) {
   const int shift = RANDO_i == 1 ? random_whole(0, 799) : 0;
   const int first = MISUO_i - shift, last = MASUO_i - shift, step = SALTO_i;
   if (step == 0) return;

@@ -40,9 +40,7 @@ const ToiletSide& side_of(int dx, int dy) {
 }
 
 bool seen(const Gioco& g, const ToiletSide& s, Probe Gioco::*a, Probe Gioco::*b) {
-  auto test = [&](Probe Gioco::*p) {
-    return p != nullptr && (s.high_bits ? probe_set_high(g.*p) : probe_set(g.*p));
-  };
+  auto test = [&](Probe Gioco::*p) { return p != nullptr && (s.high_bits ? probe_set_high(g.*p) : probe_set(g.*p)); };
   return test(a) || test(b);
 }
 
@@ -98,8 +96,8 @@ void toilet_hooks(Gioco& g, int dx, int dy) {
       (!s.needs_items_shown || M.OGINV_i == 0)) {
     if (g.STIT_i == 1) {
       int16_t GIO_i = 0, GIA_i = 0;
-      RITIRO(static_cast<int16_t>(dy), static_cast<int16_t>(dx), GIO_i, GIA_i, g.MANG_i,
-             g.IMM_i, g.HG_i, g.LG_i, s.erase_dy, s.erase_dx);
+      RITIRO(static_cast<int16_t>(dy), static_cast<int16_t>(dx), GIO_i, GIA_i, g.MANG_i, g.IMM_i, g.HG_i, g.LG_i,
+             s.erase_dy, s.erase_dx);
       g.STIT_i = 0;
       add_capped(M.CONTOG_i, -1);
       clear_dot(s);
@@ -145,8 +143,8 @@ void step_toilet_message(Gioco& g) {
   }
 }
 
-void RITIRO(int16_t AA1_i, int16_t AA2_i, int16_t& GIO_i, int16_t& GIA_i, int16_t& MANG_i,
-            int16_t& IMM_i, int16_t& HG_i, int16_t& LG_i, int16_t VALI1_i, int16_t VALI2_i) {
+void RITIRO(int16_t AA1_i, int16_t AA2_i, int16_t& GIO_i, int16_t& GIA_i, int16_t& MANG_i, int16_t& IMM_i,
+            int16_t& HG_i, int16_t& LG_i, int16_t VALI1_i, int16_t VALI2_i) {
   set_cell(M.VAR_s, M.JJ_i + AA2_i, M.KK_i + AA1_i, " ");
   DEFECA(MANG_i, IMM_i, HG_i, LG_i);
   MANG_i = 0;
@@ -157,8 +155,7 @@ void RITIRO(int16_t AA1_i, int16_t AA2_i, int16_t& GIO_i, int16_t& GIA_i, int16_
 void DEFECA(int16_t& MANG_i, int16_t& IMM_i, int16_t& HG_i, int16_t& LG_i) {
   for (int T = 1; T <= 8 * MANG_i; ++T) {
     const bool even = T % 2 == 0;
-    const std::string picture = IMM_i == 1 ? (even ? "cac2imm.grh" : "cac1imm.grh")
-                                           : (even ? "cac2.grh" : "cac1.grh");
+    const std::string picture = IMM_i == 1 ? (even ? "cac2imm.grh" : "cac1imm.grh") : (even ? "cac2.grh" : "cac1.grh");
     picture_if_on_screen(M.J_i, M.K_i, 580, picture);
     tune("L60O0a", "P40");
     vpc::play("P25");

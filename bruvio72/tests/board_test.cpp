@@ -1,10 +1,11 @@
 // The board in memory: filling it from its lines with the random wall variants, reading
 // cells outside it, and the picture each cell code is drawn with.
+#include "bruvio72/files/board.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "bruvio72/files/board.h"
 #include "bruvio72/play/gioco.h"
 #include "bruvio72/tests/play_state.h"
 
@@ -38,9 +39,8 @@ struct WallCase {
 
 TEST(FillBoard, WallVariantsOnlyInsideTheirColumnsAndRows) {
   const WallCase cases[] = {
-      {97, 10, 3, "1"},  {98, 10, 3, "A"},  {98, 10, 4, "1"},  {150, 10, 4, "1"},
-      {150, 10, 3, "A"}, {151, 10, 4, "B"}, {151, 10, 3, "A"}, {195, 32, 4, "B"},
-      {196, 10, 3, "1"}, {196, 10, 4, "1"}, {120, 1, 3, "1"},  {120, 33, 4, "1"},
+      {97, 10, 3, "1"},  {98, 10, 3, "A"},  {98, 10, 4, "1"},  {150, 10, 4, "1"}, {150, 10, 3, "A"}, {151, 10, 4, "B"},
+      {151, 10, 3, "A"}, {195, 32, 4, "B"}, {196, 10, 3, "1"}, {196, 10, 4, "1"}, {120, 1, 3, "1"},  {120, 33, 4, "1"},
       {120, 2, 3, "A"},  {160, 32, 4, "B"}, {160, 20, 1, "1"}, {160, 20, 2, "1"},
   };
   for (const WallCase& c : cases) {
@@ -48,8 +48,7 @@ TEST(FillBoard, WallVariantsOnlyInsideTheirColumnsAndRows) {
     int16_t UY_i = 0;
     Draws draws{c.r};
     fill_board(lines_of(std::string(196, '1')), board, UY_i, std::ref(draws));
-    EXPECT_EQ(board[c.column][c.row], c.expected)
-        << "column " << c.column << " row " << c.row << " r " << c.r;
+    EXPECT_EQ(board[c.column][c.row], c.expected) << "column " << c.column << " row " << c.row << " r " << c.r;
   }
 }
 
@@ -118,21 +117,19 @@ struct PictureCase {
 
 TEST(CellPicture, IndexAndPictureOfEachCode) {
   const PictureCase cases[] = {
-      {"", 1, 1, 1},     {" ", 0, 0, 0},    {"E", 1, 1, 1},    {"1", 4, 4, 4},
-      {"A", 23, 23, 23}, {"B", 24, 24, 24}, {"G", 5, 5, 5},    {"U", 34, 34, 34},
-      {"D", 35, 41, 45}, {"L", 36, 42, 45}, {"X", 37, 43, 45}, {"Y", 38, 44, 45},
-      {"Z", 39, 39, 39}, {"W", 40, 40, 40}, {":", 46, 46, 46}, {";", 47, 47, 47},
-      {"<", 48, 48, 48}, {"H", 49, 49, 49}, {"7", 50, 50, 50}, {")", 51, 51, 51},
-      {"t", 25, 25, 25}, {"?", 0, 0, 0},    {"#", 0, 0, 0},    {"M", 30, 30, 30},
+      {"", 1, 1, 1},     {" ", 0, 0, 0},    {"E", 1, 1, 1},    {"1", 4, 4, 4},    {"A", 23, 23, 23}, {"B", 24, 24, 24},
+      {"G", 5, 5, 5},    {"U", 34, 34, 34}, {"D", 35, 41, 45}, {"L", 36, 42, 45}, {"X", 37, 43, 45}, {"Y", 38, 44, 45},
+      {"Z", 39, 39, 39}, {"W", 40, 40, 40}, {":", 46, 46, 46}, {";", 47, 47, 47}, {"<", 48, 48, 48}, {"H", 49, 49, 49},
+      {"7", 50, 50, 50}, {")", 51, 51, 51}, {"t", 25, 25, 25}, {"?", 0, 0, 0},    {"#", 0, 0, 0},    {"M", 30, 30, 30},
   };
   for (const PictureCase& c : cases) {
     EXPECT_EQ(picture_index(c.code, 0), c.rule0) << '"' << c.code << '"';
     EXPECT_EQ(picture_index(c.code, 1), c.rule1) << '"' << c.code << '"';
     EXPECT_EQ(picture_index(c.code, 2), c.rule2) << '"' << c.code << '"';
   }
-  const std::pair<const char*, const char*> names[] = {
-      {"E", "entra"}, {"1", "angs3"}, {"D", "mudes"}, {"U", "usci2"},
-      {"W", "perico"}, {":", "puli1"}, {")", "latte"}, {"6", "water2"}};
+  const std::pair<const char*, const char*> names[] = {{"E", "entra"}, {"1", "angs3"},  {"D", "mudes"},
+                                                       {"U", "usci2"}, {"W", "perico"}, {":", "puli1"},
+                                                       {")", "latte"}, {"6", "water2"}};
   for (auto [code, name] : names) EXPECT_EQ(kFigureNames[picture_index(code, 0)], name) << code;
   EXPECT_EQ(kFigureNames[picture_index("D", 1)], "grides");
   EXPECT_EQ(kFigureNames[picture_index("Y", 1)], "grisu");
@@ -156,10 +153,9 @@ struct HeroCellCase {
 
 TEST(HeroCell, DerivedFromThePixelPosition) {
   const HeroCellCase cases[] = {
-      {37, 15, 0, 0, 1, 1},      {38, 16, 0, 0, 2, 2},    {228, 16, 0, 0, 7, 2},
-      {96, 16, 0, 0, 3, 2},      {96, 16, 14, 11, 17, 13}, {0, 0, 7, 22, 8, 23},
-      {260, 160, 189, 22, 196, 33},
-      {96, -2, 0, 11, 3, 11},  // pushed above the window by a toilet: the row above
+      {37, 15, 0, 0, 1, 1},         {38, 16, 0, 0, 2, 2},     {228, 16, 0, 0, 7, 2},
+      {96, 16, 0, 0, 3, 2},         {96, 16, 14, 11, 17, 13}, {0, 0, 7, 22, 8, 23},
+      {260, 160, 189, 22, 196, 33}, {96, -2, 0, 11, 3, 11},  // pushed above the window by a toilet: the row above
   };
   for (const HeroCellCase& c : cases) {
     place_hero(c.J, c.K);

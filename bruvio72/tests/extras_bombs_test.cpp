@@ -101,7 +101,10 @@ TEST_F(Bombs, TheBlastsRaggedBlockClippedToTheInnerCells) {
   const std::vector<std::pair<int, int>> flat(5, {0, 0});
   const Case cases[] = {
       {"full block", 20, 10, flat, block(20, 10, 6, 5)},
-      {"ragged", 20, 10, {{1, 2}, {0, 0}, {2, 2}, {2, 0}, {0, 2}},
+      {"ragged",
+       20,
+       10,
+       {{1, 2}, {0, 0}, {2, 2}, {2, 0}, {0, 2}},
        [] {
          Cells c = block(20, 10, 1, 5);
          c.merge(block(21, 11, 1, 2));
@@ -159,7 +162,7 @@ TEST_F(Bombs, ThrownInEachDirection) {
   };
   // The hero stands at (10, 6).
   const Case cases[] = {
-      {"M", 14, 4, 26}, {"K", 6, 4, 27}, {"H", 8, 2, 24}, {"P", 8, 10, 25},
+      {"M", 14, 4, 26},  {"K", 6, 4, 27},    {"H", 8, 2, 24},    {"P", 8, 10, 25},
       {"", 40, 20, ' '}, {" ", 40, 20, ' '}, {"e", 40, 20, ' '},
   };
   for (const Case& c : cases) {

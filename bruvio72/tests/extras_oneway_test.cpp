@@ -44,31 +44,43 @@ struct SignCase {
 TEST_F(OneWay, SignsCancelTheKeysTheyForbid) {
   const SignCase cases[] = {
       // Enforced: the arrow forbids the opposite way of its own axis only.
+      // clang-format off
       {0, "D", Side::Above, "", "K", "", ""},   {0, "D", Side::Above, "", "M", "M", ""},
       {0, "D", Side::Above, "", "H", "H", ""},  {0, "D", Side::Above, "", "P", "P", ""},
       {0, "L", Side::Above, "", "M", "", ""},   {0, "L", Side::Above, "", "K", "K", ""},
       {0, "Y", Side::Right, "", "P", "", ""},   {0, "Y", Side::Right, "", "H", "H", ""},
       {0, "X", Side::Right, "", "H", "", ""},   {0, "X", Side::Right, "", "P", "P", ""},
+      // clang-format on
       // A sign below, to the left, or on the other axis's side rules nothing.
-      {0, "D", Side::Below, "", "K", "K", ""},  {0, "D", Side::Left, "", "K", "K", ""},
-      {0, "Y", Side::Left, "", "P", "P", ""},   {0, "X", Side::Below, "", "H", "H", ""},
-      {0, "D", Side::Right, "", "K", "K", ""},  {0, "Y", Side::Above, "", "P", "P", ""},
+      {0, "D", Side::Below, "", "K", "K", ""},
+      {0, "D", Side::Left, "", "K", "K", ""},
+      {0, "Y", Side::Left, "", "P", "P", ""},
+      {0, "X", Side::Below, "", "H", "H", ""},
+      {0, "D", Side::Right, "", "K", "K", ""},
+      {0, "Y", Side::Above, "", "P", "P", ""},
       // Lifted: nothing is checked.
-      {1, "D", Side::Above, "", "K", "K", ""},  {1, "X", Side::Right, "", "H", "H", ""},
+      {1, "D", Side::Above, "", "K", "K", ""},
+      {1, "X", Side::Right, "", "H", "H", ""},
       // No-entry: both ways of the sign's axis, remembered in COR_s.
+      // clang-format off
       {2, "D", Side::Above, "", "K", "", "K"},  {2, "D", Side::Above, "", "M", "", "M"},
       {2, "L", Side::Above, "", "K", "", "K"},  {2, "L", Side::Above, "", "M", "", "M"},
       {2, "Y", Side::Right, "", "H", "", "H"},  {2, "Y", Side::Right, "", "P", "", "P"},
       {2, "X", Side::Right, "", "H", "", "H"},  {2, "X", Side::Right, "", "P", "", "P"},
       {2, "D", Side::Above, "", "H", "H", ""},  {2, "D", Side::Below, "", "K", "K", ""},
+      // clang-format on
       // The reverse of the last refused key backs out; the same key is refused again.
-      {2, "D", Side::Above, "M", "K", "K", "K"}, {2, "D", Side::Above, "K", "M", "M", "M"},
-      {2, "Y", Side::Right, "P", "H", "H", "H"}, {2, "Y", Side::Right, "H", "P", "P", "P"},
-      {2, "D", Side::Above, "K", "K", "", "K"},  {2, "D", Side::Above, "P", "K", "", "K"},
+      {2, "D", Side::Above, "M", "K", "K", "K"},
+      {2, "D", Side::Above, "K", "M", "M", "M"},
+      {2, "Y", Side::Right, "P", "H", "H", "H"},
+      {2, "Y", Side::Right, "H", "P", "P", "P"},
+      {2, "D", Side::Above, "K", "K", "", "K"},
+      {2, "D", Side::Above, "P", "K", "", "K"},
       // Lifted and enforced rules leave COR_s alone.
       {0, "D", Side::Above, "M", "K", "", "M"},
       // No key.
-      {0, "D", Side::Above, "", "", "", ""},    {2, "D", Side::Above, "K", "", "", "K"},
+      {0, "D", Side::Above, "", "", "", ""},
+      {2, "D", Side::Above, "K", "", "", "K"},
   };
   for (const SignCase& c : cases) {
     Gioco& g = game();
@@ -78,9 +90,9 @@ TEST_F(OneWay, SignsCancelTheKeysTheyForbid) {
     M.COR_s = c.COR_before;
     g.R_s = c.key;
     step_one_way(g);
-    const std::string label = std::string("rule ") + std::to_string(c.MULTA_i) + " sign " + c.sign +
-                              " side " + std::to_string(static_cast<int>(c.side)) + " COR '" +
-                              c.COR_before + "' key '" + c.key + "'";
+    const std::string label = std::string("rule ") + std::to_string(c.MULTA_i) + " sign " + c.sign + " side " +
+                              std::to_string(static_cast<int>(c.side)) + " COR '" + c.COR_before + "' key '" + c.key +
+                              "'";
     EXPECT_EQ(g.R_s, c.key_after) << label;
     EXPECT_EQ(M.COR_s, c.COR_after) << label;
   }
@@ -97,8 +109,7 @@ TEST_F(OneWay, BackingOutOfANoEntryStreet) {
   };
   // Left refused; right backs out and becomes the key remembered, so the left after it is its
   // reverse and goes through too; a second left equals the one remembered, is tested and refused.
-  for (const Step& s : {Step{"K", ""}, Step{"M", "M"}, Step{"K", "K"}, Step{"K", ""}, Step{"M", "M"},
-                        Step{"M", ""}}) {
+  for (const Step& s : {Step{"K", ""}, Step{"M", "M"}, Step{"K", "K"}, Step{"K", ""}, Step{"M", "M"}, Step{"M", ""}}) {
     g.R_s = s.key;
     step_one_way(g);
     EXPECT_EQ(g.R_s, s.passes) << "key " << s.key << " after COR '" << M.COR_s << "'";
@@ -113,9 +124,7 @@ TEST_F(OneWay, TheLiftEndsAtTheTwentiethRedraw) {
   for (const Case& c : {Case{0, 20}, Case{15, 5}, Case{19, 1}}) {
     set_one_way_rule(1);
     set_lifted_redraws(c.CONTAMU_i);
-    for (int n = 1; n < c.redraws_left; ++n) {
-      draw_window();
-    }
+    for (int n = 1; n < c.redraws_left; ++n) { draw_window(); }
     EXPECT_EQ(one_way_rule(), 1) << "from " << c.CONTAMU_i;
     EXPECT_EQ(lifted_redraws(), 19) << "from " << c.CONTAMU_i;
     draw_window();
@@ -154,9 +163,7 @@ TEST_F(OneWay, TheMagicWineRestoresTheRule) {
 TEST_F(OneWay, ARefusedKeyEndsThePassBeforeTheMove) {
   try {
     vpc::timer();
-  } catch (const vpc::RuntimeError&) {
-    GTEST_SKIP() << "the machine's clock is not there yet";
-  }
+  } catch (const vpc::RuntimeError&) { GTEST_SKIP() << "the machine's clock is not there yet"; }
   Gioco& g = game();
   set_up(g);
   g.GE_i = 2;

@@ -39,11 +39,11 @@ struct OutcomeCase {
   int outcome;
   std::initializer_list<float> draws;
   void (*prepare)(Gioco&);
-  int16_t PUNTI;       // from 100 unless prepared otherwise
-  int column;          // where the words stand on the message line
-  const char* words;   // UTF-8
-  const char* VVV;     // the box still counted ("'") or forgotten ("")
-  int16_t NN;          // from 17
+  int16_t PUNTI;      // from 100 unless prepared otherwise
+  int column;         // where the words stand on the message line
+  const char* words;  // UTF-8
+  const char* VVV;    // the box still counted ("'") or forgotten ("")
+  int16_t NN;         // from 17
   void (*check)(const Gioco&);
 };
 
@@ -52,6 +52,7 @@ void no_check(const Gioco&) {}
 
 TEST_F(Surprise, EachOutcome) {
   // Before each: 100 points, hunger 700, fill 2, alcohol 2, healthy at 36.6, 20 outside.
+  // clang-format off
   const OutcomeCase cases[] = {
       {"whiskey, full stomach", 1, {pick(1, 1, 3)}, none, 160, 12, "  Whiskey", "'", 0,
        [](const Gioco& g) {
@@ -153,6 +154,7 @@ TEST_F(Surprise, EachOutcome) {
          }
        }},
   };
+  // clang-format on
   const std::string removable = "+0234(.-$,*'t<7)";
   for (const OutcomeCase& c : cases) {
     Gioco& g = game();
@@ -204,8 +206,7 @@ struct RedrawCase {
 
 TEST_F(Surprise, OutcomesThatCannotComeAreDrawnAgain) {
   const RedrawCase cases[] = {
-      {1, 0, {9, 10, 5}}, {2, 0, {10, 9, 9, 3}}, {0, 45, {3, 3, 9}}, {1, 45, {3, 9, 7}},
-      {0, 0, {9}},        {2, 45, {11}},
+      {1, 0, {9, 10, 5}}, {2, 0, {10, 9, 9, 3}}, {0, 45, {3, 3, 9}}, {1, 45, {3, 9, 7}}, {0, 0, {9}}, {2, 45, {11}},
   };
   for (const RedrawCase& c : cases) {
     Gioco& g = game();
@@ -221,7 +222,6 @@ TEST_F(Surprise, OutcomesThatCannotComeAreDrawnAgain) {
     EXPECT_TRUE(draws_.empty()) << label;
   }
 }
-
 
 TEST_F(Surprise, OnlyTheHiddenItemsSweepIsHeardWithTheSoundOff) {
   const auto& timeline = vpc::Machine::current().speaker().timeline();

@@ -153,8 +153,7 @@ TEST_F(Teleport, RefusedWhileItemsAreHidden) {
     const char* code;
     const char* words;
   };
-  for (const Case& c : {Case{"T", "Teletrasporto Inattivo quando gli oggetti sono invisibili!!!"},
-                        Case{"t", ""}}) {
+  for (const Case& c : {Case{"T", "Teletrasporto Inattivo quando gli oggetti sono invisibili!!!"}, Case{"t", ""}}) {
     Gioco& g = game();
     set_items_hidden(1);
     g.NN_i = 9;

@@ -16,11 +16,11 @@ TEST_F(Frames, CornerPixelsOfTheBevelledFrame) {
   const struct {
     int x, y, colour;
   } pixels[] = {
-      {99, 49, 15},  {201, 49, 8}, {99, 101, 8}, {201, 101, 8},  // outer ring corners
-      {100, 50, 7},  {200, 100, 7}, {101, 51, 7}, {102, 52, 7},  // outline and band
+      {99, 49, 15},  {201, 49, 8},  {99, 101, 8}, {201, 101, 8},  // outer ring corners
+      {100, 50, 7},  {200, 100, 7}, {101, 51, 7}, {102, 52, 7},   // outline and band
       {196, 54, 15}, {104, 96, 15},                               // inner light corners
       {104, 54, 8},  {196, 96, 15},                               // inner dark corner, light
-      {150, 75, 5},  {105, 55, 0},                                 // the window untouched
+      {150, 75, 5},  {105, 55, 0},                                // the window untouched
   };
   for (const auto& p : pixels) EXPECT_EQ(vpc::point(p.x, p.y), p.colour) << p.x << "," << p.y;
 }
@@ -67,8 +67,7 @@ TEST_F(Frames, BarGauge) {
   BARRA(9, 43, value, 17);
   EXPECT_EQ(value, 0);
   value = 18;
-  EXPECT_EQ(vpc::testing::error_of([&] { BARRA(9, 43, value, 17); }),
-            vpc::msg::kIllegalFunctionCall);
+  EXPECT_EQ(vpc::testing::error_of([&] { BARRA(9, 43, value, 17); }), vpc::msg::kIllegalFunctionCall);
 }
 
 TEST_F(Frames, LoaderActionsOverAScreenOfColourSix) {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "bruvio72/module.h"
-#include "platform/machine/error.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/machine/error.h"
 #include "platform/machine/machine.h"
 #include "platform/pc.h"
 #include "platform/screen/screen.h"

@@ -31,6 +31,7 @@ TEST(BoardMenu, ArrowsStepWithToneAndWrapSilently) {
     int16_t to;
     bool tone;
   };
+  // clang-format off
   const Case cases[] = {
       {"\0M", 3, 1, false},  // right past the highest unlocked board
       {"\0K", 1, 3, false},  // left past board 1
@@ -39,6 +40,7 @@ TEST(BoardMenu, ArrowsStepWithToneAndWrapSilently) {
       {"M", 2, 3, true},    // a typed capital acts as the arrow
       {"K", 2, 1, true},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const std::string key(c.key, c.key[0] == '\0' ? 2 : 1);
     const BoardMenuStep step = board_menu_step(key, c.from, 3);
@@ -61,10 +63,12 @@ TEST(SavedGamesPointer, StopsSilentlyAtSlotsOneAndEight) {
     int16_t to;
     int tone_hz;
   };
+  // clang-format off
   const Case cases[] = {
       {'H', 1, 1, 0},    {'P', 8, 8, 0},       {'H', 8, 7, 3000},
       {'P', 1, 2, 2500}, {'x', 4, 4, 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const std::string key{'\0', c.last};
     const PointerStep step = pointer_step(key, c.from, pointer_y(c.from));
@@ -101,8 +105,7 @@ TEST(KeyLegend, BombLineAndEnterSignDependOnTheBoard) {
   for (const auto& c : cases) {
     const auto rows = legend_rows(c.board);
     EXPECT_EQ(rows.at(9), c.row9) << c.board;
-    EXPECT_EQ(rows.at(11), std::string(21, ' ') + "N=Oggetti presenti  " +
-                               "\x18\x19\x1b\x1a=Movimento Bruvio");
+    EXPECT_EQ(rows.at(11), std::string(21, ' ') + "N=Oggetti presenti  " + "\x18\x19\x1b\x1a=Movimento Bruvio");
     EXPECT_EQ(rows.at(13), std::string(33, ' ') + "E=escludi audio");
     EXPECT_EQ(rows.at(15), std::string(33, ' ') + "A=attiva audio");
     EXPECT_EQ(rows.at(17), std::string(33, ' ') + "S=Salva Partita");
@@ -138,6 +141,7 @@ TEST(HighScoreSort, NumbersStableTiesBelowNonNumericZero) {
   };
   const Case cases[] = {
       {"newcomer ties the fifth",
+       // clang-format off
        make_table({{"A", " 900"}, {"B", " 800"}, {"C", " 700"}, {"D", " 600"}, {"E", " 500"},
                    {"F", " 400"}, {"G", " 300"}, {"H", " 200"}, {"New", " 500"}}),
        make_table({{"A", " 900"}, {"B", " 800"}, {"C", " 700"}, {"D", " 600"}, {"E", " 500"},
@@ -152,6 +156,7 @@ TEST(HighScoreSort, NumbersStableTiesBelowNonNumericZero) {
                    {"f", "x9"}, {"g", " 2"}, {"h", "  7"}, {"New", " 1"}}),
        make_table({{"h", "  7"}, {"c", " 3"}, {"g", " 2"}, {"New", " 1"}, {"a", "tanti"},
                    {"d", " 0"}, {"f", "x9"}, {"e", "-1"}, {"b", "-40"}})},
+      // clang-format on
   };
   for (const auto& c : cases) {
     Table t = c.before;
@@ -192,9 +197,14 @@ TEST(NameEntry, KeysAsListed) {
       {"Backspace leaves a dot where the cursor stood", {"a", "b", "c", bs}, NameAction::Erased, 19, "ab"},
       {"a typed character lands at the cursor", {"a", "b", "c"}, NameAction::Typed, 18, "abc"},
       {"twelfth character shown in column 27, not kept",
-       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C"}, NameAction::Typed, 27, "123456789AB"},
+       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C"},
+       NameAction::Typed,
+       27,
+       "123456789AB"},
       {"Backspace after twelve removes the eleventh",
-       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", bs}, NameAction::Erased, 27,
+       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", bs},
+       NameAction::Erased,
+       27,
        "123456789A"},
       {"Esc", {"a", "b", esc}, NameAction::Escape, 0, "ab"},
   };
@@ -202,9 +212,7 @@ TEST(NameEntry, KeysAsListed) {
     NameEntry entry;
     const NameKeyEffect last = type_keys(entry, c.keys);
     EXPECT_EQ(last.action, c.last_action) << c.what;
-    if (c.last_column != 0) {
-      EXPECT_EQ(last.column, c.last_column) << c.what;
-    }
+    if (c.last_column != 0) { EXPECT_EQ(last.column, c.last_column) << c.what; }
     EXPECT_EQ(entry.SOM_s, c.name) << c.what;
     EXPECT_EQ(entry.L_i, static_cast<int16_t>(entry.SOM_s.size())) << c.what;
   }
@@ -216,9 +224,9 @@ TEST(EndOfGame, TableQuestionOrNeither) {
     EndOfGame expected;
   };
   const Case cases[] = {
-      {100, 101, 0, EndOfGame::Table},    {100, 100, 0, EndOfGame::Question},
-      {100, 20, 0, EndOfGame::Question},  {-50, -40, 0, EndOfGame::Table},  // signed comparison
-      {100, 900, 1, EndOfGame::Neither},  {100, 0, 1, EndOfGame::Neither},
+      {100, 101, 0, EndOfGame::Table},   {100, 100, 0, EndOfGame::Question},
+      {100, 20, 0, EndOfGame::Question}, {-50, -40, 0, EndOfGame::Table},  // signed comparison
+      {100, 900, 1, EndOfGame::Neither}, {100, 0, 1, EndOfGame::Neither},
       {100, 900, 2, EndOfGame::Neither},  // a replay file may hold any number: only 0 asks
   };
   for (const auto& c : cases)

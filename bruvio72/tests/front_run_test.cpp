@@ -36,7 +36,8 @@ class FrontRun : public ::testing::Test {
 };
 
 TEST_F(FrontRun, CreditsTitleBoardMenuLegendAndPlay) {
-  std::ofstream(dir_ / "run.script") << setup_keys() << "until-text \"Premi un tasto...\"\n"
+  std::ofstream(dir_ / "run.script") << setup_keys()
+                                     << "until-text \"Premi un tasto...\"\n"
                                         "shot credits.png\n"
                                         "key Space\n"
                                         "until-text \"Schema:\"\n"
@@ -73,9 +74,7 @@ TEST_F(FrontRun, ARoundFromTheCreditsThroughTheTableAndPlayAgainToTheFarewell) {
   for (const char* shot : {"credits.png", "title.png", "legend.png", "play.png", "death.png", "table.png", "name.png",
                            "table_question.png", "title_again.png", "prompt.png", "farewell.png"})
     EXPECT_TRUE(fs::exists(dir_ / shot)) << shot;
-  if (fs::exists(dir_ / "ritmo2")) {
-    EXPECT_TRUE(fs::exists(dir_ / "setup.png"));
-  }
+  if (fs::exists(dir_ / "ritmo2")) { EXPECT_TRUE(fs::exists(dir_ / "setup.png")); }
 
   EXPECT_NE(text_row(dir_ / "credits.txt", 4).find("- BRUVIO 7.2 -"), std::string::npos);
   EXPECT_NE(text_row(dir_ / "title.txt", 8).find("*** 30° Anniversario (1993-2023) ***"), std::string::npos);

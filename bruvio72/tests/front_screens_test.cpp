@@ -70,10 +70,7 @@ TEST_F(TitleScreen, BoardMenuWithThreeUnlocked) {
     int16_t chosen;
   };
   const Case cases[] = {
-      {3, "Right", 1},
-      {1, "Left", 3},
-      {3, "Left", 2},
-      {2, "\"M\"", 3},  // a typed capital acts as an arrow
+      {3, "Right", 1}, {1, "Left", 3}, {3, "Left", 2}, {2, "\"M\"", 3},  // a typed capital acts as an arrow
   };
   for (const auto& c : cases) {
     put_file("schemi.tip", "\" " + std::to_string(c.selected) + "\",\" 3\",1\r\n");

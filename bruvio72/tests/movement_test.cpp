@@ -11,19 +11,18 @@ using Move = testing::PlayTest;
 
 struct ProbePoint {
   const char* key;
-  int dx, dy;        // the probe's point from (J, K)
-  bool blocks;       // a blocking probe of this direction
+  int dx, dy;   // the probe's point from (J, K)
+  bool blocks;  // a blocking probe of this direction
   int step_x, step_y;
 };
 
 const ProbePoint kProbePoints[] = {
-    {"M", 42, 2, true, 2, 0},   {"M", 42, 0, true, 2, 0},    {"M", 42, 14, true, 2, 0},
-    {"M", 42, 16, true, 2, 0},  {"M", 42, 6, false, 2, 0},   {"K", -3, 2, true, -2, 0},
-    {"K", -3, 0, true, -2, 0},  {"K", -3, 14, true, -2, 0},  {"K", -3, 16, true, -2, 0},
-    {"K", -3, 6, false, -2, 0}, {"P", 2, 18, true, 0, 2},    {"P", -1, 18, true, 0, 2},
-    {"P", 38, 18, true, 0, 2},  {"P", 40, 18, true, 0, 2},   {"P", 20, 23, false, 0, 2},
-    {"H", 2, -2, true, 0, -2},  {"H", 38, -2, true, 0, -2},  {"H", 40, -2, true, 0, -2},
-    {"H", -1, -2, true, 0, -2}, {"H", 15, -4, false, 0, -2}, {"H", 10, -2, false, 0, -2},
+    {"M", 42, 2, true, 2, 0},    {"M", 42, 0, true, 2, 0},   {"M", 42, 14, true, 2, 0},  {"M", 42, 16, true, 2, 0},
+    {"M", 42, 6, false, 2, 0},   {"K", -3, 2, true, -2, 0},  {"K", -3, 0, true, -2, 0},  {"K", -3, 14, true, -2, 0},
+    {"K", -3, 16, true, -2, 0},  {"K", -3, 6, false, -2, 0}, {"P", 2, 18, true, 0, 2},   {"P", -1, 18, true, 0, 2},
+    {"P", 38, 18, true, 0, 2},   {"P", 40, 18, true, 0, 2},  {"P", 20, 23, false, 0, 2}, {"H", 2, -2, true, 0, -2},
+    {"H", 38, -2, true, 0, -2},  {"H", 40, -2, true, 0, -2}, {"H", -1, -2, true, 0, -2}, {"H", 15, -4, false, 0, -2},
+    {"H", 10, -2, false, 0, -2},
 };
 
 TEST_F(Move, ProbeRuleOverAllSixteenColours) {
@@ -58,10 +57,10 @@ struct PageCase {
 TEST_F(Move, PageChanges) {
   floor_board();
   const PageCase cases[] = {
-      {"M", 256, 16, 0, 0, true, 0, 16, 7, 0},      {"M", 254, 16, 0, 0, false, 256, 16, 0, 0},
-      {"K", 16, 16, 7, 0, true, 260, 16, 0, 0},     {"K", 18, 16, 7, 0, false, 16, 16, 7, 0},
-      {"P", 96, 160, 0, 0, true, 96, 0, 0, 11},     {"P", 96, 158, 0, 0, false, 96, 160, 0, 0},
-      {"H", 96, 0, 0, 11, true, 96, 160, 0, 0},     {"H", 96, 2, 0, 11, false, 96, 0, 0, 11},
+      {"M", 256, 16, 0, 0, true, 0, 16, 7, 0},  {"M", 254, 16, 0, 0, false, 256, 16, 0, 0},
+      {"K", 16, 16, 7, 0, true, 260, 16, 0, 0}, {"K", 18, 16, 7, 0, false, 16, 16, 7, 0},
+      {"P", 96, 160, 0, 0, true, 96, 0, 0, 11}, {"P", 96, 158, 0, 0, false, 96, 160, 0, 0},
+      {"H", 96, 0, 0, 11, true, 96, 160, 0, 0}, {"H", 96, 2, 0, 11, false, 96, 0, 0, 11},
   };
   for (const PageCase& c : cases) {
     vpc::cls();
@@ -100,9 +99,8 @@ struct HookCase {
 
 TEST_F(Move, HooksOfTheCellAheadToTheRight) {
   const HookCase cases[] = {
-      {"B", true, "B", "", 13, Flow::Go},   {"B", false, "B", "", 0, Flow::Go},
-      {"T", true, "T", "T", 0, Flow::Go},   {"T", false, "T", "", 0, Flow::Go},
-      {"t", true, " ", "t", 0, Flow::Go},   {"t", false, "t", "", 0, Flow::Go},
+      {"B", true, "B", "", 13, Flow::Go},   {"B", false, "B", "", 0, Flow::Go}, {"T", true, "T", "T", 0, Flow::Go},
+      {"T", false, "T", "", 0, Flow::Go},   {"t", true, " ", "t", 0, Flow::Go}, {"t", false, "t", "", 0, Flow::Go},
       {"U", true, "U", "", 0, Flow::Leave}, {"U", false, "U", "", 0, Flow::Go},
   };
   for (const HookCase& c : cases) {
@@ -124,8 +122,7 @@ TEST_F(Move, HooksOfTheCellAheadToTheRight) {
 }
 
 TEST_F(Move, ExitOnlyToTheRight) {
-  const std::pair<const char*, std::pair<int, int>> moves[] = {
-      {"K", {-1, 0}}, {"P", {0, 1}}, {"H", {0, -1}}};
+  const std::pair<const char*, std::pair<int, int>> moves[] = {{"K", {-1, 0}}, {"P", {0, 1}}, {"H", {0, -1}}};
   for (auto [key, offset] : moves) {
     floor_board();
     place_hero(96, 32);

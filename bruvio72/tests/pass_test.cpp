@@ -34,8 +34,8 @@ TEST_F(Pass, WithoutAKeyAfterTheFirstDrawNothingButTheAlwaysSteps) {
   EXPECT_EQ(g.CONTR_i, 1);
   EXPECT_EQ(hero().JJ, 3);
   EXPECT_EQ(hero().KK, 2);
-  EXPECT_EQ(vpc::point(100, 20), 2);             // the hero
-  EXPECT_EQ(vpc::point(15, 0), 1);               // the wall of row 1
+  EXPECT_EQ(vpc::point(100, 20), 2);               // the hero
+  EXPECT_EQ(vpc::point(15, 0), 1);                 // the wall of row 1
   EXPECT_EQ(vpc::point(2 * 3 + 301, 2 + 20), 14);  // his dot on the map
 
   const std::vector<int> before = window_pixels();
@@ -98,21 +98,15 @@ TEST_F(Pass, KeyPromptBeforeANewGameOnAFastMachine) {
     bool ended = false;
     try {
       set_up(game());
-    } catch (const vpc::ProgramEnd&) {
-      ended = true;
-    }
+    } catch (const vpc::ProgramEnd&) { ended = true; }
     const vpc::Screen& screen = vpc::Machine::current().screen();
     std::string prompt;
     for (int column = 27; column < 55; ++column) prompt += static_cast<char>(screen.char_at(23, column));
     EXPECT_EQ(ended, c.ends) << c.BEP2 << " " << c.key;
     EXPECT_EQ(vpc::Machine::current().keyboard().pending().empty(), c.prompt) << c.BEP2 << " " << c.key;
-    if (!c.ends) {
-      EXPECT_EQ(prompt == "Premi un tasto per iniziare:", c.prompt) << c.BEP2 << " " << c.key;
-    }
+    if (!c.ends) { EXPECT_EQ(prompt == "Premi un tasto per iniziare:", c.prompt) << c.BEP2 << " " << c.key; }
     EXPECT_EQ(file_bytes("rese.tmp"), c.ends ? "0,0\r\n" : "") << c.BEP2 << " " << c.key;
-    if (c.ends) {
-      EXPECT_EQ(vpc::screen_mode(), vpc::Mode::Text);
-    }
+    if (c.ends) { EXPECT_EQ(vpc::screen_mode(), vpc::Mode::Text); }
     while (!vpc::Machine::current().keyboard().pending().empty()) vpc::inkey();
   }
 }

@@ -42,8 +42,8 @@ class PlayTest : public vpc::testing::InTemporaryDirectory {
     // and 2, the overview map in colour 0.
     for (int n = 1; n <= 51; ++n) put_file(std::string(kFigureNames[n]) + ".grh", solid_picture(40, 16, 1));
     put_file("spaz.grh", solid_picture(40, 16, 0));
-    for (const char* hero : {"dto2", "dtinv", "bbo2", "bbinv", "topo", "t2", "bopo", "b2",
-                             "toinv", "t2inv", "boinv", "b2inv"})
+    for (const char* hero :
+         {"dto2", "dtinv", "bbo2", "bbinv", "topo", "t2", "bopo", "b2", "toinv", "t2inv", "boinv", "b2inv"})
       put_file(std::string(hero) + ".grh", solid_picture(40, 16, 0));
     put_file("schema.grh", solid_picture(300, 40, 0));
     std::string scores;
@@ -77,8 +77,8 @@ class PlayTest : public vpc::testing::InTemporaryDirectory {
   // Draws the play window as the last step of a pass does, with the game's own arguments.
   void draw_window() {
     Gioco& g = game();
-    VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i, g.VVV_s,
-               g.IMM_i, g.DOPPIO_i);
+    VISUALIZZA(g.M_i, g.G_i, M.J_i, M.K_i, M.HH_i, M.IN_i, g.TELETR_i, g.RITORNO_i, g.CONTR_i, g.VVV_s, g.IMM_i,
+               g.DOPPIO_i);
   }
 
   // Sets a game up on the board as it stands, with the creature far from the window and the

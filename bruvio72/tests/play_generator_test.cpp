@@ -59,11 +59,11 @@ struct LimitCase {
 
 TEST_F(Generator, CountAndItsLimit) {
   const LimitCase cases[] = {
-      {799, 1, 5, 800, 0, 5},   // below the limit: running again
-      {799, 0, 20, 799, 0, 20}, // no kind drawn: not counted
-      {800, 0, 5, 801, 1, 5},   // at the limit and running: counted, then stopped
-      {800, 1, 5, 800, 1, 50},  // at the limit and stopped: stays stopped
-      {801, 0, 5, 801, 1, 50},  // above it: stopped
+      {799, 1, 5, 800, 0, 5},    // below the limit: running again
+      {799, 0, 20, 799, 0, 20},  // no kind drawn: not counted
+      {800, 0, 5, 801, 1, 5},    // at the limit and running: counted, then stopped
+      {800, 1, 5, 800, 1, 50},   // at the limit and stopped: stays stopped
+      {801, 0, 5, 801, 1, 50},   // above it: stopped
   };
   for (const LimitCase& c : cases) {
     Gioco& g = game();
@@ -86,8 +86,8 @@ struct KindCase {
 
 TEST_F(Generator, KindsByBoardAndDiarrhoea) {
   const KindCase cases[] = {
-      {1, 0, 1, "2"},  {1, 0, 11, ""},  {1, 0, 13, ""},  {4, 0, 11, "'"}, {4, 0, 13, "<"},
-      {1, 0, 14, ""},  {1, 45, 14, ":"}, {1, 45, 15, ";"}, {8, 0, 5, "."},
+      {1, 0, 1, "2"}, {1, 0, 11, ""},   {1, 0, 13, ""},   {4, 0, 11, "'"}, {4, 0, 13, "<"},
+      {1, 0, 14, ""}, {1, 45, 14, ":"}, {1, 45, 15, ";"}, {8, 0, 5, "."},
   };
   for (const KindCase& c : cases) {
     SetUp();
@@ -103,9 +103,7 @@ TEST_F(Generator, KindsByBoardAndDiarrhoea) {
     generator_placements(g);
     const std::string label = "board " + std::to_string(c.board) + " kind " + std::to_string(c.MUZ);
     EXPECT_EQ(cell_at(100, 5), std::string(*c.placed ? c.placed : " ")) << label;
-    if (*c.placed) {
-      EXPECT_EQ(vpc::point(2 * 100 + 300, 25), g.COLOMU_i[c.MUZ]) << label;
-    }
+    if (*c.placed) { EXPECT_EQ(vpc::point(2 * 100 + 300, 25), g.COLOMU_i[c.MUZ]) << label; }
   }
 }
 
@@ -131,8 +129,8 @@ TEST_F(Generator, SecondDrawCountsEvenOnAnOccupiedCell) {
 // kind from 1 up or none at all, and a pass with the lowest or highest draw places and draws
 // without leaving the kind tables.
 TEST_F(Generator, AnySpeedFactorKeepsTheDrawsInTheTables) {
-  for (int16_t factor : {int16_t{-32768}, int16_t{-157}, int16_t{-101}, int16_t{-100}, int16_t{32667},
-                         int16_t{32668}, int16_t{32767}}) {
+  for (int16_t factor :
+       {int16_t{-32768}, int16_t{-157}, int16_t{-101}, int16_t{-100}, int16_t{32667}, int16_t{32668}, int16_t{32767}}) {
     for (float draw : {0.0f, 0.5f, 0.99999994f}) {
       SetUp();
       Gioco& g = game();

@@ -24,12 +24,11 @@ class NeedsTest : public PlayTest {
   void SetUp() override {
     PlayTest::SetUp();
     for (const char* name :
-         {"cc", "bb", "ccinv", "bcinv", "mt", "bt", "avvel", "avvelim", "sfor", "sforimm",
-          "cac1", "cac2", "cac1imm", "cac2imm", "ubri", "ubriim", "ubri2", "ubri2imm", "mof",
-          "mofimm", "mof2", "mof2imm", "febbr2", "febr2im", "febbr", "febrim", "indi2",
-          "indi2imm", "indig", "indigim", "fred2", "fred2im", "fred", "fredim", "most", "most2",
-          "vech", "vech2", "mort", "mor2", "momor", "vmor", "sonn", "brdor", "brdorma",
-          "brdor2", "brdorm2"})
+         {"cc",    "bb",      "ccinv",   "bcinv",   "mt",      "bt",     "avvel",  "avvelim",  "sfor",  "sforimm",
+          "cac1",  "cac2",    "cac1imm", "cac2imm", "ubri",    "ubriim", "ubri2",  "ubri2imm", "mof",   "mofimm",
+          "mof2",  "mof2imm", "febbr2",  "febr2im", "febbr",   "febrim", "indi2",  "indi2imm", "indig", "indigim",
+          "fred2", "fred2im", "fred",    "fredim",  "most",    "most2",  "vech",   "vech2",    "mort",  "mor2",
+          "momor", "vmor",    "sonn",    "brdor",   "brdorma", "brdor2", "brdorm2"})
       put_file(std::string(name) + ".grh", solid_picture(40, 16, 3));
     set_sound_off(true);  // the tests listen to nothing
     set_draw_source([this] {

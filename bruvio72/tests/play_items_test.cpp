@@ -33,16 +33,15 @@ struct TakeCase {
 
 TEST(TakeRule, ByCodeHiddenItemsAndProbe) {
   const TakeCase cases[] = {
-      {"2", 0, true, true},   {"2", 0, false, false}, {"%", 0, true, true},
-      {"#", 0, true, false},  {"?", 0, true, false},  {"1", 0, true, false},
-      {"6", 0, true, false},  {"U", 0, true, false},  {"t", 0, true, false},
-      {"", 0, true, false},   {"8", 0, true, true},   {"V", 0, true, true},
-      {"M", 0, false, false}, {"2", 1, true, false},  {"8", 1, true, false},
-      {"4", 1, true, true},   {"M", 1, true, true},   {"4", 1, false, false},
+      {"2", 0, true, true},   {"2", 0, false, false}, {"%", 0, true, true},  {"#", 0, true, false},
+      {"?", 0, true, false},  {"1", 0, true, false},  {"6", 0, true, false}, {"U", 0, true, false},
+      {"t", 0, true, false},  {"", 0, true, false},   {"8", 0, true, true},  {"V", 0, true, true},
+      {"M", 0, false, false}, {"2", 1, true, false},  {"8", 1, true, false}, {"4", 1, true, true},
+      {"M", 1, true, true},   {"4", 1, false, false},
   };
   for (const TakeCase& c : cases) {
-    const std::string label = std::string("code '") + c.code + "' hidden " +
-                              std::to_string(c.OGINV_i) + " touched " + std::to_string(c.touched);
+    const std::string label = std::string("code '") + c.code + "' hidden " + std::to_string(c.OGINV_i) + " touched " +
+                              std::to_string(c.touched);
     EXPECT_EQ(take_allowed(c.code, c.touched, c.OGINV_i), c.taken) << label;
   }
 }
@@ -55,8 +54,8 @@ TEST_F(Items, AMoveTakesTheItemItTouchesOnTheScreen) {
     int column, row;
     bool on_screen;
   };
-  const Case cases[] = {{"M", 4, 2, true}, {"K", 2, 2, true}, {"P", 3, 3, true}, {"H", 3, 1, true},
-                        {"M", 4, 2, false}, {"P", 3, 3, false}};
+  const Case cases[] = {{"M", 4, 2, true}, {"K", 2, 2, true},  {"P", 3, 3, true},
+                        {"H", 3, 1, true}, {"M", 4, 2, false}, {"P", 3, 3, false}};
   for (const Case& c : cases) {
     const std::string label = std::string(c.key) + (c.on_screen ? " shown" : " not shown");
     hero_on_open_floor();
@@ -119,13 +118,14 @@ TEST_F(Items, EffectOfEachItem) {
       {".", 1, {testing::pick(3, 1, 5)}, nothing, 0, 3, 2, 2, 200, 12, "Fungo "},
       {".", 1, {testing::pick(4, 1, 5)}, nothing, 700, 13, 2, 2, 100, 1, ""},
       {"*", 1, {}, nothing, 700, 2, 2, 3, 130, 11, "   Moutai "},
-      {"*", 1, {}, [](Gioco& g) { g.MANG_i = 0; }, 700, 0, 2, 5, 130, 20,
-       " - fa male bere a digiuno!!"},
+      {"*", 1, {}, [](Gioco& g) { g.MANG_i = 0; }, 700, 0, 2, 5, 130, 20, " - fa male bere a digiuno!!"},
       {"(", 1, {}, nothing, 700, 2, 2, 2, 100, 12, "Medicina (il bruvio non \x82 malato!!)"},
       {"(", 1, {}, [](Gioco&) { M.ZTEMP_f = 37.0f; }, 700, 2, 2, 2, 100, 12, "Medicina (il bruvio non"},
+      // clang-format off
       {"(", 1, {}, [](Gioco& g) { g.AMMA_i = 1; }, 700, 2, 2, 2, 180, 11,
        "  Medicina - Bruvio guarito dall'intossicazione"},
       {"(", 1, {}, [](Gioco&) { M.ZTEMP_f = 37.1f; }, 700, 2, 2, 2, 180, 11,
+       // clang-format on
        "  Medicina - Bruvio guarito dalla febbre!!"},
       {"<", 1, {}, nothing, 700, 2, 2, 2, 170, 12, " Bomba"},
       {"8", 1, {}, nothing, 50, 7, 2, 2, 20, 12, "Mostro, bruvio molto malato!! (l'energia"},
@@ -134,8 +134,7 @@ TEST_F(Items, EffectOfEachItem) {
       {"/", 1, {}, nothing, 900, 6, 2, 2, 40, 12, " Escremento del mostro!!"},
       {"&", 1, {}, nothing, 900, 6, 2, 2, 40, 12, " Escremento del Vecchio!!"},
       {"4", 1, {}, nothing, 700, 2, 2, 2, 130, 13, " Immunizzazione!!!"},
-      {"4", 1, {}, [](Gioco& g) { g.IMM_i = 1; }, 700, 2, 2, 2, 100, 1,
-       "            Gi\xA0 immunizzato al momento!"},
+      {"4", 1, {}, [](Gioco& g) { g.IMM_i = 1; }, 700, 2, 2, 2, 100, 1, "            Gi\xA0 immunizzato al momento!"},
       {"%", 1, {}, nothing, 700, 2, 2, 2, 100, 1, ""},
   };
   for (const EffectCase& c : cases) {
@@ -282,13 +281,19 @@ TEST_F(Items, SweepsAndBeepsByTheirTones) {
     bool rests;  // a rest after each pair
   };
   const Case cases[] = {
-      {"down by 70", [] { SUONERIA(400, 100, -70, 0, 0.3f, 0); }, {},
-       {400, 430, 330, 360, 260, 290, 190, 220, 120, 150}, false},
+      {"down by 70",
+       [] { SUONERIA(400, 100, -70, 0, 0.3f, 0); },
+       {},
+       {400, 430, 330, 360, 260, 290, 190, 220, 120, 150},
+       false},
       {"end overshot", [] { SUONERIA(300, 310, 100, 0, 0.1f, 0); }, {}, {300, 330}, false},
       {"empty range", [] { SUONERIA(1000, 900, 10, 0, 0.2f, 0); }, {}, {}, false},
       {"one value", [] { SUONERIA(900, 900, -10, 0, 0.2f, 0); }, {}, {900, 930}, false},
-      {"random shift", [] { SUONERIA(1000, 1200, 100, 1, 0.5f, 1); }, {testing::pick(200, 0, 799)},
-       {800, 830, 900, 930, 1000, 1030}, true},
+      {"random shift",
+       [] { SUONERIA(1000, 1200, 100, 1, 0.5f, 1); },
+       {testing::pick(200, 0, 799)},
+       {800, 830, 900, 930, 1000, 1030},
+       true},
       {"beeps", [] { SUONETTO(3000, 2000, 3, 1); }, {}, {3000, 2000, 3000, 2000, 3000, 2000}, false},
       {"no beeps", [] { SUONETTO(400, 300, 0, 0.3f); }, {}, {}, false},
       {"no beeps below 0", [] { SUONETTO(400, 300, -2, 0.3f); }, {}, {}, false},
@@ -316,7 +321,7 @@ TEST(Instringa, PositionOrOnePastTheEnd) {
     const char* wanted;
     int16_t position;
   };
-  const Case cases[] = {{"&/023", "/", 2}, {"&/023", "3", 5}, {"&/023", "x", 6},
+  const Case cases[] = {{"&/023", "/", 2}, {"&/023", "3", 5},  {"&/023", "x", 6},
                         {"&/023", "", 6},  {"&/023", "/0", 6}, {"", "a", 1}};
   for (const Case& c : cases) {
     int16_t position = 0;

@@ -41,6 +41,7 @@ TEST_F(Needs, EveryDeathAtItsThreshold) {
       {"alcohol 20 kept at 15", [](Gioco& g) { g.ALCO_i = 20; }, true, 1, ""},
       {"hunger 1499", [](Gioco& g) { g.FAME_i = 1499; }, false, 0, nullptr},
       {"hunger 1500", [](Gioco& g) { g.FAME_i = 1500; }, true, 1, "              Affamato!!!"},
+      // clang-format off
       {"hunger 1500 sick", [](Gioco& g) { g.FAME_i = 1500; g.AMMA_i = 1; }, true, 1,
        "         Affamato e malato!!!"},
       {"fill 12", [](Gioco& g) { g.MANG_i = 12; }, false, 0, nullptr},
@@ -48,6 +49,7 @@ TEST_F(Needs, EveryDeathAtItsThreshold) {
       {"poison mushroom", [](Gioco& g) { g.MANG_i = 13; g.FGO_i = 1; }, true, 28, " Fungo Velenoso!!!"},
       {"green wall", [](Gioco& g) { g.MANG_i = 13; g.HD_i = 1; }, true, 1,
        "           Indigestione!!! muro verde!!!"},
+      // clang-format on
       {"cholesterol 7", [](Gioco& g) { g.COLESTE_i = 7; }, false, 0, nullptr},
       {"cholesterol 8", [](Gioco& g) { g.COLESTE_i = 8; }, true, 1, "                Infarto!!!"},
       {"fever 40.1", [](Gioco&) { set_body_temperature(40.1f); }, false, 0, nullptr},
@@ -63,12 +65,14 @@ TEST_F(Needs, EveryDeathAtItsThreshold) {
       {"heat 49.9", [](Gioco&) { set_outside_temperature(49.9f); }, true, 1, "         Morto di caldo!!"},
       {"cold 0.1", [](Gioco&) { set_outside_temperature(0.1f); }, false, 0, nullptr},
       {"cold 0", [](Gioco&) { set_outside_temperature(0.0f); }, true, 1, "         Morto di Freddo!!"},
+      // clang-format off
       {"cold and infarction", [](Gioco& g) { set_outside_temperature(-1.0f); g.COLESTE_i = 9; }, true, 1,
        "                Infarto!!!"},
       {"fever and infarction", [](Gioco& g) { set_body_temperature(41.0f); g.COLESTE_i = 9; }, true, 1,
        "           Febbre Alta!!!"},
       {"indigestion over fever", [](Gioco& g) { set_body_temperature(41.0f); g.MANG_i = 14; }, true, 1,
        "           Indigestione!!!"},
+      // clang-format on
   };
   for (const DeathCase& c : cases) {
     SetUp();
@@ -93,9 +97,8 @@ TEST_F(Needs, EnergyAndHungerPerPass) {
     const char* calories;
   };
   const Case cases[] = {
-      {1449, 0, 1, 1449, "10 Cal. "}, {1450, 0, 1, 1450, "0 Cal. "},
-      {0, 0, 1, 0, "150 Cal. "},      {100, 0, 0, 101, "140 Cal. "},
-      {100, 2, 0, 103, "140 Cal. "},  {1049, 0, 0, 1050, "40 Cal. "},
+      {1449, 0, 1, 1449, "10 Cal. "}, {1450, 0, 1, 1450, "0 Cal. "}, {0, 0, 1, 0, "150 Cal. "},
+      {100, 0, 0, 101, "140 Cal. "},  {100, 2, 0, 103, "140 Cal. "}, {1049, 0, 0, 1050, "40 Cal. "},
   };
   for (const Case& c : cases) {
     Gioco& g = game();
@@ -134,9 +137,8 @@ struct UnlockCase {
 
 TEST_F(Needs, UnlockOfTheNextBoard) {
   const UnlockCase cases[] = {
-      {1000, 0, 1, 1, 0, true},   {999, 0, 1, 1, 0, false},  {1000, 1, 1, 1, 0, false},
-      {1000, 0, 2, 1, 0, false},  {1000, 0, 8, 8, 0, false}, {1000, 0, 7, 7, 28, true},
-      {1000, 0, 3, 3, 29, false}, {-100, 0, 3, 3, 0, false},
+      {1000, 0, 1, 1, 0, true},  {999, 0, 1, 1, 0, false},  {1000, 1, 1, 1, 0, false},  {1000, 0, 2, 1, 0, false},
+      {1000, 0, 8, 8, 0, false}, {1000, 0, 7, 7, 28, true}, {1000, 0, 3, 3, 29, false}, {-100, 0, 3, 3, 0, false},
   };
   for (const UnlockCase& c : cases) {
     SetUp();
@@ -147,13 +149,11 @@ TEST_F(Needs, UnlockOfTheNextBoard) {
     set_board_number(c.SCHEMI);
     g.NN_i = c.NN;
     step_points(g);
-    const std::string label = "points " + std::to_string(c.PUNTI) + " board " +
-                              std::to_string(c.SCHEMI) + " of " + std::to_string(c.MAMA);
+    const std::string label =
+        "points " + std::to_string(c.PUNTI) + " board " + std::to_string(c.SCHEMI) + " of " + std::to_string(c.MAMA);
     EXPECT_EQ(unlocked_boards(), c.unlocks ? c.MAMA + 1 : c.MAMA) << label;
     EXPECT_EQ(vpc::file_exists("schemi.tip"), c.unlocks) << label;
-    if (c.unlocks) {
-      EXPECT_EQ(text_at(24, 60, 19), "Schema " + std::to_string(c.MAMA + 1) + " sbloccato!") << label;
-    }
+    if (c.unlocks) { EXPECT_EQ(text_at(24, 60, 19), "Schema " + std::to_string(c.MAMA + 1) + " sbloccato!") << label; }
   }
 }
 
@@ -179,9 +179,8 @@ TEST(TemperatureReading, FormsOfTheReadings) {
     const char* reading;
   };
   const Case cases[] = {
-      {36.6f, false, "36.6\xF8 "}, {37.0f, false, "37.0\xF8"},  {36.593f, false, "36.5\xF8 "},
-      {20.0f, true, "20.0\xF8"},   {20.5f, true, "20.5\xF8 "},  {9.5f, true, "9.5\xF8 "},
-      {0.5f, true, "0.5\xF8 "},
+      {36.6f, false, "36.6\xF8 "}, {37.0f, false, "37.0\xF8"}, {36.593f, false, "36.5\xF8 "}, {20.0f, true, "20.0\xF8"},
+      {20.5f, true, "20.5\xF8 "},  {9.5f, true, "9.5\xF8 "},   {0.5f, true, "0.5\xF8 "},
   };
   for (const Case& c : cases) EXPECT_EQ(temperature_reading(c.degrees, c.outside), c.reading) << c.degrees;
 }

@@ -68,10 +68,12 @@ TEST_F(ScriptedGameOnBoard1, EatsUsesAToiletAndDiesOfAGreenWall) {
 // toilet right of the start. The clock seeds the set-up's draws so that the monster is placed in
 // the corridor, at column 13; shut in with him, the hero cannot miss him.
 TEST_F(ScriptedGameOnBoard1, EatsUsesAToiletAndDiesOfTheCreaturesTouch) {
+  // clang-format off
   const auto [first, second] = run_twice({{4, 2, '5'}, {5, 2, '6'}, {14, 2, '1'},  // fruit, toilet, end wall
                                           {2, 3, '1'}, {3, 3, '1'}, {4, 3, '1'}, {5, 3, '1'}, {6, 3, '1'},
                                           {7, 3, '1'}, {8, 3, '1'}, {9, 3, '1'}, {10, 3, '1'}, {11, 3, '1'},
                                           {12, 3, '1'}, {13, 3, '1'}},
+                                         // clang-format on
                                          fs::path(BRUVIO72_SCRIPTS) / "creature_board1.script", "2023-04-02 08:20:36");
 
   // After the fruit and the toilet: his points, an empty stomach and the monster in the corridor.

@@ -129,9 +129,9 @@ TEST_F(Creature, BoxedInStaysButIsStillDrawnWithItsTone) {
   ASSERT_EQ(step_creature(g), Flow::Go);
   EXPECT_EQ(g.RMOS_i, 3);
   EXPECT_EQ(g.CMOS_i, 5);
-  EXPECT_EQ(unscripted_, 16);  // eight tries of two draws each
+  EXPECT_EQ(unscripted_, 16);         // eight tries of two draws each
   EXPECT_EQ(vpc::point(100, 70), 3);  // its picture at (96, 64)
-  EXPECT_GT(vpc::timer(), before);  // its step tone took time
+  EXPECT_GT(vpc::timer(), before);    // its step tone took time
 }
 
 TEST_F(Creature, WalksOnlyOntoWalkableCellsAndClearsThem) {
@@ -255,8 +255,7 @@ TEST_F(Creature, KillWhileImmune) {
     g.SU_i = 500;
     g.NN_i = 40;
     put_cell(150, 1, "1");
-    script({testing::pick(150, 1, 196), testing::pick(1, 1, 32), testing::pick(150, 1, 196),
-            testing::pick(2, 1, 32)});
+    script({testing::pick(150, 1, 196), testing::pick(1, 1, 32), testing::pick(150, 1, 196), testing::pick(2, 1, 32)});
     EXPECT_EQ(contact(g), Flow::Go);
     EXPECT_EQ(g.MAM_i, c.MAM_after);
     EXPECT_EQ(g.PUNTI_i, c.PUNTI_after);

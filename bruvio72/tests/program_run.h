@@ -3,10 +3,10 @@
 #pragma once
 
 #include <png.h>
-#include <csetjmp>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csetjmp>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -30,12 +30,11 @@ struct RunResult {
 // Runs `program` in `dir` with the script (no script when empty), no sound and the clock
 // starting at `clock` ("YYYY-MM-DD hh:mm:ss").
 inline RunResult run_headless(const std::filesystem::path& program, const std::filesystem::path& dir,
-                              const std::filesystem::path& script,
-                              const std::string& clock = "2024-03-01 12:00:00") {
+                              const std::filesystem::path& script, const std::string& clock = "2024-03-01 12:00:00") {
   const std::filesystem::path error_file = dir / "stderr.log";
   RunResult result;
-  result.status = vpc::testing::run_headless(
-      program, dir, {.script = script.string(), .clock = clock, .error_file = error_file});
+  result.status =
+      vpc::testing::run_headless(program, dir, {.script = script.string(), .clock = clock, .error_file = error_file});
   result.error_output = vpc::testing::read_file(error_file);
   return result;
 }
@@ -54,7 +53,8 @@ inline bool make_player_copy(const std::filesystem::path& dir, Setup setup = Set
     ::_exit(127);
   }
   int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return false;
   for (const char* name : {"rese.tmp", "schemi.tip"}) std::filesystem::remove(dir / name);
   if (setup == Setup::Removed) std::filesystem::remove(dir / "ritmo2");
   std::ofstream(dir / "proce.tip", std::ios::binary) << "0\r\n";
@@ -74,7 +74,8 @@ inline void set_cells(const std::filesystem::path& board_file, std::initializer_
   for (std::size_t at = board.find("\r\n"); at != std::string::npos; at = board.find("\r\n", at + 2))
     row_starts.push_back(at + 2);
   for (const Cell& cell : cells) {
-    const std::size_t at = row_starts.at(static_cast<std::size_t>(cell.row - 1)) + static_cast<std::size_t>(cell.column - 1);
+    const std::size_t at =
+        row_starts.at(static_cast<std::size_t>(cell.row - 1)) + static_cast<std::size_t>(cell.column - 1);
     if (cell.row < 1 || cell.column < 1 || at >= board.size() || board[at] == '\r')
       throw std::out_of_range("no cell " + std::to_string(cell.column) + "," + std::to_string(cell.row));
     board[at] = cell.code;
@@ -150,8 +151,7 @@ inline bool shows(const Shot& shot, const Shot& picture, int x, int y) {
 inline std::string text_row(const std::filesystem::path& file, int row) {
   std::ifstream in(file);
   std::string line;
-  for (int n = 1; n <= row && std::getline(in, line); ++n) {
-  }
+  for (int n = 1; n <= row && std::getline(in, line); ++n) {}
   return line;
 }
 

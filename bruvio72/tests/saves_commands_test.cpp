@@ -28,10 +28,10 @@ std::string padded(const std::string& words, int from_column) {
 struct KeyCase {
   std::string key;
   int16_t board, bombs, sound_off;
-  std::string line;        // row 24 afterwards
-  Hz tones;                // heard
+  std::string line;  // row 24 afterwards
+  Hz tones;          // heard
   int16_t sound_off_after;
-  bool key_kept;           // the key goes on to the movement step
+  bool key_kept;  // the key goes on to the movement step
 };
 
 TEST_F(Commands, EachKeyInBothCases) {
@@ -43,22 +43,14 @@ TEST_F(Commands, EachKeyInBothCases) {
   const std::string off = padded("Suono disattivato!!", 12);
   const std::string on = padded(" Suono attivato!!", 12);
   const KeyCase cases[] = {
-      {"n", 1, 0, 0, count, {2500}, 0, true},
-      {"N", 1, 0, 1, count, {}, 1, true},
-      {"b", 4, 1, 0, one, {1000}, 0, true},
-      {"B", 8, 3, 0, three, {1000}, 0, true},
-      {"b", 5, 0, 0, no_bomb, {100}, 0, true},
-      {"B", 4, 0, 1, no_bomb, {}, 1, true},
-      {"b", 3, 2, 0, none, {}, 0, true},
-      {"B", 1, 0, 0, none, {}, 0, true},
-      {"e", 1, 0, 0, off, {3000}, 1, false},
-      {"E", 1, 0, 0, off, {3000}, 1, false},
-      {"e", 1, 0, 1, none, {}, 1, true},
-      {"a", 1, 0, 1, on, {3000}, 0, false},
-      {"A", 1, 0, 1, on, {3000}, 0, false},
-      {"A", 1, 0, 0, none, {}, 0, true},
-      {"x", 1, 0, 0, none, {}, 0, true},
-      {"\0H"s, 1, 0, 0, none, {}, 0, true},
+      {"n", 1, 0, 0, count, {2500}, 0, true},  {"N", 1, 0, 1, count, {}, 1, true},
+      {"b", 4, 1, 0, one, {1000}, 0, true},    {"B", 8, 3, 0, three, {1000}, 0, true},
+      {"b", 5, 0, 0, no_bomb, {100}, 0, true}, {"B", 4, 0, 1, no_bomb, {}, 1, true},
+      {"b", 3, 2, 0, none, {}, 0, true},       {"B", 1, 0, 0, none, {}, 0, true},
+      {"e", 1, 0, 0, off, {3000}, 1, false},   {"E", 1, 0, 0, off, {3000}, 1, false},
+      {"e", 1, 0, 1, none, {}, 1, true},       {"a", 1, 0, 1, on, {3000}, 0, false},
+      {"A", 1, 0, 1, on, {3000}, 0, false},    {"A", 1, 0, 0, none, {}, 0, true},
+      {"x", 1, 0, 0, none, {}, 0, true},       {"\0H"s, 1, 0, 0, none, {}, 0, true},
   };
   for (const KeyCase& c : cases) {
     fresh_game();
@@ -157,9 +149,7 @@ TEST_F(Commands, EscAndYesWritesTheFilesAndSaysFarewell) {
     bool ended = false;
     try {
       step_commands(game());
-    } catch (const vpc::ProgramEnd&) {
-      ended = true;
-    }
+    } catch (const vpc::ProgramEnd&) { ended = true; }
     EXPECT_TRUE(ended);
     EXPECT_EQ(file_bytes("schemi.tip"), "\" 8\",\" 8\",3\r\n");
     EXPECT_EQ(file_bytes("rese.tmp"), "0,0\r\n");

@@ -1,12 +1,13 @@
 // Saved games: the files a save writes, byte for byte, the state a resume gives back, the order
 // of the writes, and the errors of damaged or missing files.
+#include <unistd.h>
+
 #include <array>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "bruvio72/play/gioco.h"
 #include "bruvio72/procedures.h"
@@ -24,12 +25,10 @@ using vpc::testing::error_of;
 
 // Every value of the saved record, distinct, as one game might hold them.
 struct Values {
-  int16_t PUNTI = 1234, IMM = 1, ALCO = 5, FAME = 600, MANG = 7, STIT = 1, HH = 2, IN = 50,
-          CHH = 3, CIN = 60, CJJ = 61, CKK = 5, CJ = 152, CK = 64, AMMA = 1, MALE = 2,
-          SCHEMI = 3, JJ = 120, KK = 8, J = 114, K = 80, OGGET = 12, COLESTE = 4, TELETR = 2,
-          RITORNO = 1, CMOS = 20, RMOS = 100, VC = 2, INVISI = 1, ASTRIN = 3, MULTA = 1,
-          CONTAMU = 7, AM = 11, MAM = 1950, OGINV = 1, DIARREA = 45, BOMBA = 3, SOU = 1,
-          CONTOG = -1;
+  int16_t PUNTI = 1234, IMM = 1, ALCO = 5, FAME = 600, MANG = 7, STIT = 1, HH = 2, IN = 50, CHH = 3, CIN = 60, CJJ = 61,
+          CKK = 5, CJ = 152, CK = 64, AMMA = 1, MALE = 2, SCHEMI = 3, JJ = 120, KK = 8, J = 114, K = 80, OGGET = 12,
+          COLESTE = 4, TELETR = 2, RITORNO = 1, CMOS = 20, RMOS = 100, VC = 2, INVISI = 1, ASTRIN = 3, MULTA = 1,
+          CONTAMU = 7, AM = 11, MAM = 1950, OGINV = 1, DIARREA = 45, BOMBA = 3, SOU = 1, CONTOG = -1;
   float ZTEMP = 37.5f, ZTEST = 21.25f;
 };
 
@@ -46,6 +45,7 @@ class SavedGames : public testing::SavesTest {
 
   void hold(const Values& v) {
     Gioco& g = game();
+    // clang-format off
     g.PUNTI_i = v.PUNTI; set_body_temperature(v.ZTEMP); set_outside_temperature(v.ZTEST); g.IMM_i = v.IMM;
     g.ALCO_i = v.ALCO; g.FAME_i = v.FAME; g.MANG_i = v.MANG; g.STIT_i = v.STIT;
     set_window_origin(v.IN, v.HH); set_trip_start({v.CHH, v.CIN, v.CJJ, v.CKK, v.CJ, v.CK});
@@ -55,6 +55,7 @@ class SavedGames : public testing::SavesTest {
     g.RMOS_i = v.RMOS; g.VC_i = v.VC; g.INVISI_i = v.INVISI; g.ASTRIN_i = v.ASTRIN;
     set_one_way_rule(v.MULTA); set_lifted_redraws(v.CONTAMU); g.AM_i = v.AM; g.MAM_i = v.MAM;
     set_items_hidden(v.OGINV); set_diarrhoea(v.DIARREA); g.BOMBA_i = v.BOMBA; set_sound_off(v.SOU == 1);
+    // clang-format on
     set_items_on_board(v.CONTOG);
     set_slot(vpc::str(v.SCHEMI).substr(1));
   }
@@ -62,6 +63,7 @@ class SavedGames : public testing::SavesTest {
   void expect_held(const Values& v) {
     Gioco& g = game();
     const HeroPlace trip = trip_start();
+    // clang-format off
     const int16_t got[] = {g.PUNTI_i, g.IMM_i, g.ALCO_i, g.FAME_i, g.MANG_i, g.STIT_i, hero().HH,
                            hero().IN, trip.HH_i, trip.IN_i, trip.JJ_i, trip.KK_i, trip.J_i,
                            trip.K_i, g.AMMA_i, g.MALE_i, board_number(), hero().JJ, hero().KK,
@@ -74,6 +76,7 @@ class SavedGames : public testing::SavesTest {
                             v.KK, v.J, v.K, v.OGGET, v.COLESTE, v.TELETR, v.RITORNO, v.CMOS,
                             v.RMOS, v.VC, v.INVISI, v.ASTRIN, v.MULTA, v.CONTAMU, v.AM, v.MAM,
                             v.OGINV, v.DIARREA, v.BOMBA, v.SOU, v.CONTOG};
+    // clang-format on
     for (std::size_t n = 0; n < std::size(want); ++n) EXPECT_EQ(got[n], want[n]) << "integer " << n;
     EXPECT_EQ(body_temperature(), v.ZTEMP);
     EXPECT_EQ(outside_temperature(), v.ZTEST);

@@ -32,7 +32,7 @@ TEST_F(Resume, TheSetUpTakesTheSavedGame) {
   set_saved_game_chosen(1);
   set_board_number(2);  // the menu set the slot; the record holds the board
   set_slot("5");
-  set_delay_flag(1);    // a fast machine asks for a key before a new game only
+  set_delay_flag(1);  // a fast machine asks for a key before a new game only
   type({"q"});
   Gioco& g = game();
   set_up(g);

@@ -23,12 +23,10 @@ struct Label {
 
 TEST_F(PlayScreen, LabelsOnEarlyAndLateBoards) {
   const Label common[] = {
-      {2, 41, "Schema: 1 "}, {2, 52, "Livello: 1"}, {2, 64, "Quadro: 1 - 1 "},
-      {21, 64, "------"},    {21, 75, "---"},       {15, 55, "0 Kg"},
-      {21, 72, " 0 "},       {11, 43, "Energia:"},  {11, 63, "Colest.:"},
-      {11, 72, "TC:"},       {23, 63, "Punti:"},    {23, 72, "Oggetti:"},
-      {15, 43, "Riempimento:"}, {19, 43, "D. Vecchio:"}, {19, 62, "D. Uscita:"},
-      {23, 44, "Immunizzazione:"},
+      {2, 41, "Schema: 1 "},    {2, 52, "Livello: 1"},   {2, 64, "Quadro: 1 - 1 "}, {21, 64, "------"},
+      {21, 75, "---"},          {15, 55, "0 Kg"},        {21, 72, " 0 "},           {11, 43, "Energia:"},
+      {11, 63, "Colest.:"},     {11, 72, "TC:"},         {23, 63, "Punti:"},        {23, 72, "Oggetti:"},
+      {15, 43, "Riempimento:"}, {19, 43, "D. Vecchio:"}, {19, 62, "D. Uscita:"},    {23, 44, "Immunizzazione:"},
   };
   const Label early[] = {{15, 73, "0%"}, {15, 65, "Alcool:"}};
   const Label late[] = {{15, 67, "0%"}, {15, 63, "Alc."}, {15, 72, "TE:"}};

@@ -24,8 +24,11 @@ TEST_F(StartUp, ProcessorChoiceSetsSpeedFactorAndDelayFlag) {
     const char* bytes;
     int16_t PROC, BEP, BEP2;
   };
-  const Case cases[] = {{"0\r\n", 0, -30, 0},      {"1\r\n", 1, 600, 1}, {"5\r\n", 5, 5, 5},
-                        {"180\r\n", 180, 180, 180}, {"\"1\"\r\n", 0, -30, 0}};
+  const Case cases[] = {{"0\r\n", 0, -30, 0},
+                        {"1\r\n", 1, 600, 1},
+                        {"5\r\n", 5, 5, 5},
+                        {"180\r\n", 180, 180, 180},
+                        {"\"1\"\r\n", 0, -30, 0}};
   for (const Case& c : cases) {
     put_file("proce.tip", c.bytes);
     set_delay_flag(77);
@@ -86,9 +89,9 @@ TEST_F(StartUp, BoardLinesQuotedAndUnquoted) {
   EXPECT_EQ(row_of(1, 1, 9), "[ ][ ][1][ ][,][2][ ][ ][]");
   EXPECT_EQ(row_of(2, 1, 5), "[1][2][ ][3][]");
   EXPECT_EQ(row_of(3, 1, 3), "[a][b][]");
-  EXPECT_EQ(row_of(4, 1, 3), "[c][d][]");                   // what followed the comma
-  EXPECT_EQ(board_line(5), std::string(200, 'E') + "Z");    // the next line is row 5
-  EXPECT_EQ(row_of(5, 195, 2), "[E][E]");                   // cut at column 196
+  EXPECT_EQ(row_of(4, 1, 3), "[c][d][]");                 // what followed the comma
+  EXPECT_EQ(board_line(5), std::string(200, 'E') + "Z");  // the next line is row 5
+  EXPECT_EQ(row_of(5, 195, 2), "[E][E]");                 // cut at column 196
   EXPECT_EQ(cell_at(0, 1), "");
 }
 
@@ -114,9 +117,7 @@ TEST_F(StartUp, LoadingTwiceRedrawsTheInnerWallsOnly) {
   for (int x = 1; x <= kBoardColumns; ++x) {
     for (int y = 1; y <= kBoardRows; ++y) {
       const bool inner = x >= 98 && x <= 195 && y >= 2 && y <= 32;
-      if (!inner) {
-        ASSERT_EQ(cell_at(x, y), "1") << x << "," << y;
-      }
+      if (!inner) { ASSERT_EQ(cell_at(x, y), "1") << x << "," << y; }
       if (inner && cell_at(x, y) != first[x][y]) inner_changed = true;
     }
   }

@@ -144,9 +144,9 @@ Spot HeadlessPlay::hero() const {
 
 std::string HeadlessPlay::where() const {
   const Spot s = hero();
-  return "cell (" + std::to_string(testing::hero().JJ) + ", " + std::to_string(testing::hero().KK) + "), pixel (" + std::to_string(s.J) +
-         ", " + std::to_string(s.K) + ") of the window at origin (" + std::to_string(s.IN) + ", " +
-         std::to_string(s.HH) + ")";
+  return "cell (" + std::to_string(testing::hero().JJ) + ", " + std::to_string(testing::hero().KK) + "), pixel (" +
+         std::to_string(s.J) + ", " + std::to_string(s.K) + ") of the window at origin (" + std::to_string(s.IN) +
+         ", " + std::to_string(s.HH) + ")";
 }
 
 std::string HeadlessPlay::message_line() {
@@ -177,8 +177,8 @@ WalkResult walk_board(int board, int seed, const std::filesystem::path& shot) {
     for (int step = 0; step < kStillPassesLimit && !play.ended(); ++step) play.press("\0M"s);
     result.completed = play.message_line().find("Complimenti, hai completato lo schema!!!") != std::string::npos;
     if (!result.completed)
-      result.failure = name + (play.ended() ? "the game ended at " : "no exit reached from ") + play.where() +
-                       ": \"" + play.message_line() + "\"";
+      result.failure = name + (play.ended() ? "the game ended at " : "no exit reached from ") + play.where() + ": \"" +
+                       play.message_line() + "\"";
   }
   result.passes = play.passes();
   if (!shot.empty() && !result.completed) play.screenshot(shot);

@@ -37,10 +37,8 @@ struct Step {
 
 // Right and left: the cell derived from his position turns to the one entered before he
 // stands in it. Down: it turns only when he stands in it. Up: it turns at the first step.
-constexpr std::array<Step, 4> kSteps = {{{1, 0, 'L', true, true},
-                                         {-1, 0, 'D', true, true},
-                                         {0, 1, 'Y', false, false},
-                                         {0, -1, 'X', false, true}}};
+constexpr std::array<Step, 4> kSteps = {
+    {{1, 0, 'L', true, true}, {-1, 0, 'D', true, true}, {0, 1, 'Y', false, false}, {0, -1, 'X', false, true}}};
 
 const std::string& code_at(const Board& board, Cell c) { return cell(board, c.column, c.row); }
 

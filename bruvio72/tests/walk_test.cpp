@@ -102,10 +102,10 @@ TEST_F(WholeProgram, TheHeroWalksAcrossPageChanges) {
   const testing::Shot blank = picture("spaz.grh");
   for (int y = 0; y < 176; ++y)  // the strip left of the window, x 4 to 14: blank pictures
     for (int x = 4; x < 15; ++x) ASSERT_EQ(start.at(x, y), blank.at(x - 4, y % 16)) << x << "," << y;
-  EXPECT_EQ(start.at(310, 1), 15);                                   // first frame: light corner
-  EXPECT_EQ(start.at(631, 20), 8);                                   //              dark corner
-  EXPECT_EQ(start.at(330, 171), 15);                                 // last frame: light ring
-  EXPECT_EQ(start.at(630, 173), 8);                                  //             dark ring
+  EXPECT_EQ(start.at(310, 1), 15);    // first frame: light corner
+  EXPECT_EQ(start.at(631, 20), 8);    //              dark corner
+  EXPECT_EQ(start.at(330, 171), 15);  // last frame: light ring
+  EXPECT_EQ(start.at(630, 173), 8);   //             dark ring
   // The overview map down to the light ring of the frames below it (y 58), all but its dots.
   const testing::Shot map = picture("schema.grh");
   int same = 0;

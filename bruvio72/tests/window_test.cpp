@@ -4,8 +4,8 @@
 #include "bruvio72/tests/play_fixture.h"
 #include "bruvio72/tests/play_state.h"
 #include "platform/machine/machine.h"
-#include "platform/sound/mml.h"
 #include "platform/screen/screen.h"
+#include "platform/sound/mml.h"
 #include "platform/sound/speaker.h"
 
 namespace bruvio72 {
@@ -19,8 +19,7 @@ using Window = testing::PlayTest;
 std::vector<int> heard_since(std::size_t from) {
   const auto& timeline = vpc::Machine::current().speaker().timeline();
   std::vector<int> hertz;
-  for (std::size_t n = from; n < timeline.size(); ++n)
-    hertz.push_back(static_cast<int>(timeline[n].frequency_hz));
+  for (std::size_t n = from; n < timeline.size(); ++n) hertz.push_back(static_cast<int>(timeline[n].frequency_hz));
   return hertz;
 }
 std::size_t heard_now() { return vpc::Machine::current().speaker().timeline().size(); }
@@ -47,9 +46,8 @@ TEST_F(Window, CellsAtTheirPlaceHiddenItemsAndFire) {
     int16_t OGINV;
     int colour;  // the cell's top-left pixel after the redraw
   } cases[] = {
-      {1, 1, "1", 0, 1}, {7, 11, "1", 0, 1}, {2, 1, " ", 0, 0}, {3, 1, "U", 0, 1},
-      {3, 1, "U", 1, 0}, {4, 1, "6", 1, 0},  {5, 1, "t", 1, 0}, {6, 1, "4", 1, 1},
-      {7, 1, "T", 1, 1}, {1, 5, "H", 0, 0},
+      {1, 1, "1", 0, 1}, {7, 11, "1", 0, 1}, {2, 1, " ", 0, 0}, {3, 1, "U", 0, 1}, {3, 1, "U", 1, 0},
+      {4, 1, "6", 1, 0}, {5, 1, "t", 1, 0},  {6, 1, "4", 1, 1}, {7, 1, "T", 1, 1}, {1, 5, "H", 0, 0},
   };
   for (const auto& c : cases) {
     vpc::cls();
@@ -107,9 +105,7 @@ TEST_F(Window, PageNumbersStandAfterTheirLabelInTheirColours) {
   EXPECT_EQ(text, "Quadro: 3 - 28 ");
   EXPECT_EQ(vpc::cursor_row(), 2);
   EXPECT_EQ(vpc::cursor_column(), 79);
-  const struct {
-    int column, colour;
-  } cells[] = {{64, 15}, {70, 15}, {72, 14}, {74, 15}, {76, 14}, {77, 14}};
+  const struct { int column, colour; } cells[] = {{64, 15}, {70, 15}, {72, 14}, {74, 15}, {76, 14}, {77, 14}};
   for (const auto& c : cells) EXPECT_EQ(glyph_colours(2, c.column), std::set<int>{c.colour}) << c.column;
 }
 
@@ -126,9 +122,8 @@ TEST_F(Window, DeathAnimationShowsTenLessLeverPairsWithTheirTones) {
     const std::vector<int>* tones;  // per pair; none with the sound off
     int colour;                     // at the place afterwards
   } cases[] = {
-      {7, 0, "momor.grh", 3, &monster, 5}, {9, 0, "vmor.grh", 1, &old_man, 5},
-      {0, 0, "vmor.grh", 10, &old_man, 5}, {8, 1, "momor.grh", 2, nullptr, 5},
-      {10, 0, "momor.grh", 0, &monster, 0}, {12, 0, "vmor.grh", 0, &old_man, 0},
+      {7, 0, "momor.grh", 3, &monster, 5}, {9, 0, "vmor.grh", 1, &old_man, 5},   {0, 0, "vmor.grh", 10, &old_man, 5},
+      {8, 1, "momor.grh", 2, nullptr, 5},  {10, 0, "momor.grh", 0, &monster, 0}, {12, 0, "vmor.grh", 0, &old_man, 0},
   };
   for (const auto& c : cases) {
     vpc::cls();
@@ -150,8 +145,10 @@ TEST_F(Window, CreatureStepFrameByParityAndItsToneEvenWhenInvisible) {
     int colour;
     std::vector<int> tones;
   } cases[] = {
+      // clang-format off
       {4, 0, 0, 3, {note(1, kC)}}, {3, 0, 0, 5, {note(1, kA)}}, {-3, 0, 0, 5, {note(1, kA)}},
       {0, 0, 0, 3, {note(1, kC)}}, {2, 1, 0, 0, {note(1, kC)}}, {5, 1, 0, 0, {note(1, kA)}},
+      // clang-format on
       {5, 0, 1, 5, {}},
   };
   for (const auto& c : cases) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/machine/error.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/machine/error.h"
 #include "platform/machine/machine.h"
 #include "platform/pc.h"
 #include "platform/screen/screen.h"

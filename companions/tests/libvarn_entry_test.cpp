@@ -20,8 +20,7 @@ class Entry : public Companions {
                                f.TASTI, f.FLASHCOUNT);
   }
   static void clear_keys() {
-    while (!vpc::Machine::current().keyboard().read().empty()) {
-    }
+    while (!vpc::Machine::current().keyboard().read().empty()) {}
   }
 };
 
@@ -35,17 +34,17 @@ TEST_F(Entry, FieldTakesItsClassAndEndsByItsKeys) {
   };
   const Case cases[] = {
       {2, "", {"a", "1", "\x8A", "/", ":", "2", kEnter}, "12", 0},        // digits only
-      {1, "", {"\x8A", "_", "5", "A", "@", kEnter}, "\x8A_A", 0},        // letters, 91-96, accented
+      {1, "", {"\x8A", "_", "5", "A", "@", kEnter}, "\x8A_A", 0},         // letters, 91-96, accented
       {0, "", {" ", "a", "{", "\x1F", "\x85", kEnter}, " a\x1F\x85", 0},  // from 31 to 122
-      {5, "", {"a", "1", "\x85", kEsc}, "", 1},                          // no class: nothing
-      {-1, "", {"a", "\x95", kEnter}, "\x95", 0},                        // accented vowels only
-      {0, "", {kEnter, "b", kEnter}, "b", 0},                            // Enter with nothing typed
+      {5, "", {"a", "1", "\x85", kEsc}, "", 1},                           // no class: nothing
+      {-1, "", {"a", "\x95", kEnter}, "\x95", 0},                         // accented vowels only
+      {0, "", {kEnter, "b", kEnter}, "b", 0},                             // Enter with nothing typed
       {0, "", {"a", "b", kBackspace, "c", kEnter}, "ac", 0},
       {0, "", {kBackspace, "a", "b", "c", "d", "e", "f", "g", kEnter}, "abcde", 0},  // field full
       {0, "xy", {"a", "x"}, "a", 2},
       {0, "xy", {"y"}, "", 3},
-      {0, "xy", {" ", "x"}, " ", 2},                                     // the blank is typed
-      {0, "HP", {kDown}, "", 3},                                         // an arrow matches its letter
+      {0, "xy", {" ", "x"}, " ", 2},  // the blank is typed
+      {0, "HP", {kDown}, "", 3},      // an arrow matches its letter
       {0, "HP", {kRight, "k", kEsc}, "k", 1},
   };
   for (const Case& c : cases) {

@@ -55,13 +55,12 @@ TEST_F(Frames, CornerPixels) {
     int x, y, colour;
   };
   const Case cases[] = {
-      {87, 59, 25},   {86, 58, 26},                  // outer top-left: light
-      {249, 59, 23},  {249, 113, 23}, {87, 113, 23},  // other outer corners: dark
-      {250, 58, 22},  {250, 114, 22}, {86, 114, 22},
-      {245, 63, 25},  {91, 109, 25},                 // inner, first ring
-      {244, 64, 26},  {92, 108, 26},                 // inner, second ring
-      {91, 63, 23},   {92, 64, 22},   {245, 109, 25}, {244, 108, 26},
-      {89, 61, 24},   {247, 111, 24},               // the band's corners, filled
+      {87, 59, 25},   {86, 58, 26},                                                   // outer top-left: light
+      {249, 59, 23},  {249, 113, 23}, {87, 113, 23},                                  // other outer corners: dark
+      {250, 58, 22},  {250, 114, 22}, {86, 114, 22},  {245, 63, 25},  {91, 109, 25},  // inner, first ring
+      {244, 64, 26},  {92, 108, 26},                                                  // inner, second ring
+      {91, 63, 23},   {92, 64, 22},   {245, 109, 25}, {244, 108, 26}, {89, 61, 24},
+      {247, 111, 24},  // the band's corners, filled
   };
   for (const Case& c : cases) EXPECT_EQ(vpc::point(c.x, c.y), c.colour) << c.x << "," << c.y;
 }

@@ -26,7 +26,8 @@ TEST_F(Shadow, OneOrTwoColumns) {
     int16_t X1 = 5, Y1 = 3, X2 = 8, Y2 = 4, SPES = c.SPES, CRET = 15, COMBR = 8, CBACK = 1;
     EXPECT_EQ(libvarn::SHADOW_f(X1, Y1, X2, Y2, SPES, CRET, COMBR, CBACK), 0.0f);
     EXPECT_EQ(SPES, c.SPES_after);
-    for (int r = 0; r < 3; ++r) EXPECT_EQ(cells(3 + r, 5, 6), c.rows[static_cast<std::size_t>(r)]) << c.SPES << " row " << r;
+    for (int r = 0; r < 3; ++r)
+      EXPECT_EQ(cells(3 + r, 5, 6), c.rows[static_cast<std::size_t>(r)]) << c.SPES << " row " << r;
     EXPECT_EQ(screen().foreground_at(3, 5), 15);
     EXPECT_EQ(screen().foreground_at(4, 9), 8);
     EXPECT_EQ(screen().foreground_at(5, 7), 8);
@@ -65,7 +66,8 @@ TEST_F(Visgraf, ActionsOnTheScreen) {
     int16_t TIPO;
     int result;
   };
-  const Case cases[] = {{1, 0x5A}, {2, 0xA5}, {3, 0x5A | 0x0F}, {4, 0x5A ^ 0x0F}, {5, 0x5A & 0x0F}, {0, 0x0F}, {6, 0x0F}};
+  const Case cases[] = {{1, 0x5A},        {2, 0xA5}, {3, 0x5A | 0x0F}, {4, 0x5A ^ 0x0F},
+                        {5, 0x5A & 0x0F}, {0, 0x0F}, {6, 0x0F}};
   for (const Case& c : cases) {
     for (int y = 50; y < 58; ++y) vpc::line(100, y, 107, y, 0x0F);
     EXPECT_EQ(visgraf(17, c.TIPO), 0.0f);

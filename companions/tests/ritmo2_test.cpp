@@ -31,11 +31,11 @@ TEST_F(Ritmo2, KeysAndTheStoredChoice) {
       {"1\r\n", {kUp, kEnter}, "0\r\n", false},
       {nullptr, {kDown, kDown, kEnter}, "1\r\n", false},  // no wrap
       {"0\r\n", {kUp, kEnter}, "0\r\n", false},
-      {nullptr, {"P", kEnter}, "1\r\n", false},             // the typed capitals act as arrows
+      {nullptr, {"P", kEnter}, "1\r\n", false},  // the typed capitals act as arrows
       {"1\r\n", {"H", kEnter}, "0\r\n", false},
       {nullptr, {"p", "x", " ", kRight, "1", kEnter}, "0\r\n", false},  // other keys ignored
-      {"\"1\"\r\n", {kEnter}, "0\r\n", false},                // the quoted dialect reads as 0
-      {"5\r\n", {kEnter}, "5\r\n", false},                    // kept as read without an arrow
+      {"\"1\"\r\n", {kEnter}, "0\r\n", false},                          // the quoted dialect reads as 0
+      {"5\r\n", {kEnter}, "5\r\n", false},                              // kept as read without an arrow
       {"5\r\n", {kUp, kEnter}, "1\r\n", false},
       {"-3\r\n", {kDown, kEnter}, "0\r\n", false},
       {nullptr, {kDown, kEsc}, nullptr, true},
@@ -58,8 +58,7 @@ TEST_F(Ritmo2, KeysAndTheStoredChoice) {
     } else {
       EXPECT_FALSE(exists("rese.tmp")) << label;
     }
-    while (!vpc::Machine::current().keyboard().read().empty()) {
-    }
+    while (!vpc::Machine::current().keyboard().read().empty()) {}
   }
 }
 
@@ -102,8 +101,8 @@ TEST_F(Ritmo2, HighlightFollowsTheArrows) {
     std::vector<std::string> keys;
     int highlighted_row;  // 0: none
   };
-  const Case cases[] = {{nullptr, {}, 8},           {nullptr, {kDown}, 10},    {nullptr, {kDown, kDown}, 10},
-                        {"1\r\n", {kUp, kUp}, 8},   {"5\r\n", {}, 0},          {"5\r\n", {kDown}, 10}};
+  const Case cases[] = {{nullptr, {}, 8},         {nullptr, {kDown}, 10}, {nullptr, {kDown, kDown}, 10},
+                        {"1\r\n", {kUp, kUp}, 8}, {"5\r\n", {}, 0},       {"5\r\n", {kDown}, 10}};
   for (const Case& c : cases) {
     std::filesystem::remove("proce.tip");
     if (c.stored) put_file("proce.tip", c.stored);

@@ -67,13 +67,12 @@ TEST_F(Launcher, WithoutTheFontFrameOnly) {
 
 // ---- the programs, headless ----
 
-
 // Runs `program` in `directory` with the virtual PC's settings and a script; its error output
 // is dropped.
 int run_headless(const char* program, const fs::path& directory, const std::string& script) {
   std::ofstream(directory / "run.script") << script;
-  return vpc::testing::run_headless(program, directory,
-                                    {.script = "run.script", .clock = "2023-04-02 10:00:00", .error_file = "/dev/null"});
+  return vpc::testing::run_headless(
+      program, directory, {.script = "run.script", .clock = "2023-04-02 10:00:00", .error_file = "/dev/null"});
 }
 
 using vpc::testing::read_file;
@@ -110,22 +109,19 @@ TEST_F(Programs, LauncherStartsTheGameWhichRunsTheSetup) {
 TEST_F(Programs, SetupAlone) {
   struct Case {
     const char* keys;
-    const char* proce;    // nullptr: none
-    const char* replay;   // nullptr: none
+    const char* proce;   // nullptr: none
+    const char* replay;  // nullptr: none
   };
-  const Case cases[] = {{"Enter", "0\r\n", nullptr}, {"Down Enter", "1\r\n", nullptr}, {"Down Esc", nullptr, "0,0\r\n"}};
+  const Case cases[] = {
+      {"Enter", "0\r\n", nullptr}, {"Down Enter", "1\r\n", nullptr}, {"Down Esc", nullptr, "0,0\r\n"}};
   for (const Case& c : cases) {
     fs::remove(game / "proce.tip");
     fs::remove(game / "rese.tmp");
     EXPECT_EQ(run_headless(RITMO2_PROGRAM, game, std::string("wait 200\nkey ") + c.keys + "\nwait 200\n"), 0) << c.keys;
     EXPECT_EQ(fs::exists(game / "proce.tip"), c.proce != nullptr) << c.keys;
-    if (c.proce) {
-      EXPECT_EQ(read_file(game / "proce.tip"), c.proce) << c.keys;
-    }
+    if (c.proce) { EXPECT_EQ(read_file(game / "proce.tip"), c.proce) << c.keys; }
     EXPECT_EQ(fs::exists(game / "rese.tmp"), c.replay != nullptr) << c.keys;
-    if (c.replay) {
-      EXPECT_EQ(read_file(game / "rese.tmp"), c.replay) << c.keys;
-    }
+    if (c.replay) { EXPECT_EQ(read_file(game / "rese.tmp"), c.replay) << c.keys; }
   }
 }
 

@@ -65,8 +65,7 @@ void game_speed(const std::filesystem::path& dir, const std::string& program, co
   const auto host_start = std::chrono::steady_clock::now();
   try {
     run_and_wait(program);
-  } catch (const ProgramEnd&) {
-  }
+  } catch (const ProgramEnd&) {}
   const double host = std::chrono::duration<double>(std::chrono::steady_clock::now() - host_start).count();
   const double virtual_seconds = static_cast<double>(machine.clock().now_ns() - start_ns) / 1e9;
   std::printf("headless speed of %s with %s: %.1f virtual s in %.3f host s = %.0f virtual s per host s\n",
@@ -86,12 +85,11 @@ void headless_speed() {
   const auto host_start = std::chrono::steady_clock::now();
   try {
     for (;;) busy_step(machine);
-  } catch (const ProgramEnd&) {
-  }
+  } catch (const ProgramEnd&) {}
   const double host = std::chrono::duration<double>(std::chrono::steady_clock::now() - host_start).count();
   const double virtual_seconds = static_cast<double>(machine.clock().now_ns() - start_ns) / 1e9;
-  std::printf("statement mix alone (no game): %.1f virtual s in %.3f host s = %.0f virtual s per host s\n", virtual_seconds, host,
-              virtual_seconds / host);
+  std::printf("statement mix alone (no game): %.1f virtual s in %.3f host s = %.0f virtual s per host s\n",
+              virtual_seconds, host, virtual_seconds / host);
   std::filesystem::remove(script);
 }
 
@@ -109,8 +107,7 @@ void window_share(double seconds) {
       busy_step(machine);
       machine.screen().pset(x++ % 640, 100, 14);
     }
-  } catch (const ProgramEnd&) {
-  }
+  } catch (const ProgramEnd&) {}
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
   const double cpu = cpu_seconds() - cpu_start;
   std::printf("window run: %.1f virtual s, %.2f wall s, %.2f cpu s: cpu share %.0f%%\n", seconds, wall, cpu,

@@ -20,8 +20,8 @@
 // another one runs counts too), read from /proc.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -45,9 +45,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-double now_s() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+double now_s() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 struct Phase {
   std::string name;
@@ -75,8 +73,10 @@ struct Options {
 };
 
 [[noreturn]] void usage(const char* why) {
-  std::fprintf(stderr, "window_bench: %s\nusage: window_bench [--dir DIR] [--timed NAME=FROM:TO,...] [--taps KEY,...]"
-                       " [--tap-gap MS] [--region X0,Y0,X1,Y1] -- COMMAND [ARGUMENTS...]\n", why);
+  std::fprintf(stderr,
+               "window_bench: %s\nusage: window_bench [--dir DIR] [--timed NAME=FROM:TO,...] [--taps KEY,...]"
+               " [--tap-gap MS] [--region X0,Y0,X1,Y1] -- COMMAND [ARGUMENTS...]\n",
+               why);
   std::exit(2);
 }
 
@@ -211,9 +211,8 @@ class Watcher {
       } else if (event.type == damage_event_ + XDamageNotify) {
         const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(event);
         const double w = d.geometry.width, h = d.geometry.height;
-        const bool in_region = w > 0 && h > 0 && d.area.x + d.area.width > region[0] * w &&
-                               d.area.x < region[2] * w && d.area.y + d.area.height > region[1] * h &&
-                               d.area.y < region[3] * h;
+        const bool in_region = w > 0 && h > 0 && d.area.x + d.area.width > region[0] * w && d.area.x < region[2] * w &&
+                               d.area.y + d.area.height > region[1] * h && d.area.y < region[3] * h;
         changes.push_back({at, in_region});
       }
     }
@@ -269,7 +268,8 @@ int main(int argc, char** argv) {
   Watcher watcher(display);
 
   const fs::path dir = fs::absolute(options.dir);
-  for (const char* name : {"static", "menu", "play", "keys", "end"}) fs::remove(dir / ("phase-" + std::string(name) + ".txt"));
+  for (const char* name : {"static", "menu", "play", "keys", "end"})
+    fs::remove(dir / ("phase-" + std::string(name) + ".txt"));
 
   const double start = now_s();
   const pid_t pid = ::fork();
@@ -386,7 +386,9 @@ int main(int argc, char** argv) {
     if (!p.latencies_ms.empty() || p.missed > 0) {
       std::vector<double> sorted = p.latencies_ms;
       std::sort(sorted.begin(), sorted.end());
-      const auto at = [&](double q) { return sorted.empty() ? 0.0 : sorted[static_cast<size_t>(q * static_cast<double>(sorted.size() - 1))]; };
+      const auto at = [&](double q) {
+        return sorted.empty() ? 0.0 : sorted[static_cast<size_t>(q * static_cast<double>(sorted.size() - 1))];
+      };
       std::printf(", key to screen: median %.1f ms (%.1f to %.1f, 90%% within %.1f; %zu keys shown, %d never)",
                   median(p.latencies_ms), at(0), at(1), at(0.9), p.latencies_ms.size(), p.missed);
     }

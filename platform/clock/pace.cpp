@@ -32,18 +32,18 @@ struct PaceEntry {
 
 constexpr std::array<PaceEntry, 12> kPaceTable = {{
     //                                      slow machine   fast machine
-    {Cost::Call, "Call", 3'000, 300},                          // an ordinary statement
-    {Cost::Pixel, "Pixel", 2'000, 200},                        // one pixel through the graphics package
-    {Cost::TextCell, "TextCell", 25'000, 2'500},               // one character drawn (8x8 or 8x16 cell)
-    {Cost::Scroll, "Scroll", 3'000'000, 300'000},              // the text window moved up one row
-    {Cost::ModeChange, "ModeChange", 40'000'000, 10'000'000},  // the video BIOS switching mode, clearing memory
-    {Cost::BlockByte, "BlockByte", 2'000, 200},                // one byte of a block capture or paste
-    {Cost::KeyPoll, "KeyPoll", 15'000'000, 1'500'000},         // a keyboard poll and the turn of its loop
-    {Cost::FileOpen, "FileOpen", 2'500'000, 1'000'000},        // a directory search and open, cached
-    {Cost::FileByte, "FileByte", 2'000, 200},                  // one byte through the file buffers
-    {Cost::BusyWaitCount, "BusyWaitCount", 5'000, 500},        // one turn of an empty counting loop
+    {Cost::Call, "Call", 3'000, 300},                                // an ordinary statement
+    {Cost::Pixel, "Pixel", 2'000, 200},                              // one pixel through the graphics package
+    {Cost::TextCell, "TextCell", 25'000, 2'500},                     // one character drawn (8x8 or 8x16 cell)
+    {Cost::Scroll, "Scroll", 3'000'000, 300'000},                    // the text window moved up one row
+    {Cost::ModeChange, "ModeChange", 40'000'000, 10'000'000},        // the video BIOS switching mode, clearing memory
+    {Cost::BlockByte, "BlockByte", 2'000, 200},                      // one byte of a block capture or paste
+    {Cost::KeyPoll, "KeyPoll", 15'000'000, 1'500'000},               // a keyboard poll and the turn of its loop
+    {Cost::FileOpen, "FileOpen", 2'500'000, 1'000'000},              // a directory search and open, cached
+    {Cost::FileByte, "FileByte", 2'000, 200},                        // one byte through the file buffers
+    {Cost::BusyWaitCount, "BusyWaitCount", 5'000, 500},              // one turn of an empty counting loop
     {Cost::ProgramStart, "ProgramStart", 300'000'000, 100'000'000},  // loading and starting a program
-    {Cost::RealOp, "RealOp", 90'000, 30'000},                  // one real operation, in software
+    {Cost::RealOp, "RealOp", 90'000, 30'000},                        // one real operation, in software
 }};
 
 constexpr std::array<PaceEntry, kPaceTable.size()> indexed() {

@@ -26,8 +26,8 @@ enum class Cost {
   RealOp,         // one operation on real numbers (a random draw, a product, INT)
 };
 
-inline constexpr Cost kAllCosts[] = {Cost::Call,      Cost::Pixel,    Cost::TextCell,      Cost::Scroll,
-                                     Cost::ModeChange, Cost::BlockByte, Cost::KeyPoll,       Cost::FileOpen,
+inline constexpr Cost kAllCosts[] = {Cost::Call,       Cost::Pixel,         Cost::TextCell,     Cost::Scroll,
+                                     Cost::ModeChange, Cost::BlockByte,     Cost::KeyPoll,      Cost::FileOpen,
                                      Cost::FileByte,   Cost::BusyWaitCount, Cost::ProgramStart, Cost::RealOp};
 inline constexpr Processor kAllProcessors[] = {Processor::Slow, Processor::Fast};
 

@@ -1,7 +1,7 @@
 // RANDOMIZE and RND of the programs, on the running machine's generator.
+#include "platform/clock/rnd.h"
 #include "platform/machine/machine.h"
 #include "platform/pc.h"
-#include "platform/clock/rnd.h"
 
 namespace vpc {
 

@@ -38,7 +38,7 @@ std::optional<Identity> identity_of(const char* path, bool regular) {
 }
 
 int64_t wall_clock_ns() {
-  timespec now {};
+  timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
   return ns_of(now);
 }
@@ -78,7 +78,8 @@ std::vector<uint8_t> file_start_cached(const std::string& utf8_name, std::size_t
   if (const auto it = c.starts.find(utf8_name); it != c.starts.end() && it->second.identity == *before) {
     const CachedStart& entry = it->second;
     if (entry.bytes.size() < entry.asked || entry.asked >= max_bytes)
-      return {entry.bytes.begin(), entry.bytes.begin() + static_cast<std::ptrdiff_t>(std::min(max_bytes, entry.bytes.size()))};
+      return {entry.bytes.begin(),
+              entry.bytes.begin() + static_cast<std::ptrdiff_t>(std::min(max_bytes, entry.bytes.size()))};
   }
   std::vector<uint8_t> bytes = read();
   // Kept only when the file stood still while it was read.

@@ -3,11 +3,11 @@
 #include <string>
 #include <system_error>
 
-#include "platform/screen/cp437.h"
 #include "platform/files/file_cache.h"
 #include "platform/files/filesystem.h"
 #include "platform/machine/machine.h"
 #include "platform/pc.h"
+#include "platform/screen/cp437.h"
 
 namespace vpc {
 

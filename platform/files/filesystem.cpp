@@ -10,11 +10,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/screen/cp437.h"
-#include "platform/machine/error.h"
 #include "platform/files/file_cache.h"
 #include "platform/files/file_group.h"
 #include "platform/files/host_errors.h"
+#include "platform/machine/error.h"
+#include "platform/screen/cp437.h"
 
 namespace vpc {
 namespace fs = std::filesystem;
@@ -217,7 +217,8 @@ std::vector<uint8_t> read_from_disk(std::string_view cp437_name, std::size_t max
 
 std::vector<uint8_t> read_file_start(std::string_view cp437_name, std::size_t max_bytes) {
   if (!is_plain_name(cp437_name)) fail(msg::kFileNotFound);
-  return file_start_cached(utf8_from_cp437(cp437_name), max_bytes, [&] { return read_from_disk(cp437_name, max_bytes); });
+  return file_start_cached(utf8_from_cp437(cp437_name), max_bytes,
+                           [&] { return read_from_disk(cp437_name, max_bytes); });
 }
 
 void write_whole_file(std::string_view cp437_name, const std::vector<uint8_t>& bytes) {

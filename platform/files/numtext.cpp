@@ -125,9 +125,7 @@ std::string number_text(double value) { return signed_text(value < 0, magnitude_
 
 std::string record_number_text(int value) { return std::to_string(value); }
 std::string record_number_text(float value) { return signed_text(value < 0, magnitude_text(value, 7, 'E'), false); }
-std::string record_number_text(double value) {
-  return signed_text(value < 0, magnitude_text(value, 16, 'D'), false);
-}
+std::string record_number_text(double value) { return signed_text(value < 0, magnitude_text(value, 16, 'D'), false); }
 
 double text_to_double(std::string_view text) { return parse_real<double>(text); }
 float text_to_single(std::string_view text) { return parse_real<float>(text); }

@@ -7,10 +7,10 @@
 #include <cerrno>
 #include <limits>
 
-#include "platform/machine/error.h"
 #include "platform/files/file_cache.h"
 #include "platform/files/filesystem.h"
 #include "platform/files/host_errors.h"
+#include "platform/machine/error.h"
 #include "platform/machine/machine.h"
 #include "platform/pc.h"
 
@@ -72,8 +72,7 @@ std::string RecordFile::get_record(long record_number) {
   std::string record(impl_->length, '\0');
   std::size_t done = 0;
   while (done < record.size()) {
-    const ssize_t n = ::pread(impl_->fd, record.data() + done, record.size() - done,
-                              offset + static_cast<off_t>(done));
+    const ssize_t n = ::pread(impl_->fd, record.data() + done, record.size() - done, offset + static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) fail_from_errno(errno);
     if (n == 0) break;  // past the end: the rest stays zero
@@ -90,8 +89,8 @@ void RecordFile::put_record(long record_number, std::string_view data) {
   forget_cached_files();
   std::size_t done = 0;
   while (done < record.size()) {
-    const ssize_t n = ::pwrite(impl_->fd, record.data() + done, record.size() - done,
-                               offset + static_cast<off_t>(done));
+    const ssize_t n =
+        ::pwrite(impl_->fd, record.data() + done, record.size() - done, offset + static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) fail_from_errno(errno == EBADF ? EACCES : errno);
     done += static_cast<std::size_t>(n);

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "platform/machine/error.h"
 #include "platform/files/numtext.h"
+#include "platform/machine/error.h"
 
 namespace vpc {
 namespace {

@@ -36,25 +36,25 @@ class RecordReader {
   int16_t next_int();              // rounded, halves to even; beyond 16 bits: "Overflow"
   float next_single();
   double next_double();
-  std::string next_line();         // the rest of the line as it stands, without its end
+  std::string next_line();  // the rest of the line as it stands, without its end
 
   bool at_end() const;
   std::size_t position() const { return taken_ + at_; }  // bytes consumed from the start
 
  private:
-  void skip_to_item();             // blanks and line ends; "Input past end of file" at the end
+  void skip_to_item();  // blanks and line ends; "Input past end of file" at the end
   void skip_blanks();
   bool take_line_end();
-  void finish_item();              // the blanks, then the comma or line end after an item
+  void finish_item();  // the blanks, then the comma or line end after an item
   bool at_line_end();
-  void start_read();               // a read begins here: the bound counts from this byte
-  bool exhausted();                // at_end(), once the read is within its bound
+  void start_read();  // a read begins here: the bound counts from this byte
+  bool exhausted();   // at_end(), once the read is within its bound
   char peek() const { return buffer_[at_]; }
   char take() { return buffer_[at_++]; }
-  void refill() const;             // the next chunk, once every byte in hand is consumed
+  void refill() const;  // the next chunk, once every byte in hand is consumed
 
   Source source_;
-  mutable std::string buffer_;     // the bytes in hand: its first size_ bytes
+  mutable std::string buffer_;  // the bytes in hand: its first size_ bytes
   mutable std::size_t size_ = 0;
   mutable std::size_t at_ = 0;     // the next byte of buffer_
   mutable std::size_t taken_ = 0;  // bytes consumed before buffer_'s first one

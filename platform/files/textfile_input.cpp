@@ -6,9 +6,9 @@
 
 #include "platform/files/filesystem.h"
 #include "platform/files/host_errors.h"
+#include "platform/files/record_reader.h"
 #include "platform/machine/machine.h"
 #include "platform/pc.h"
-#include "platform/files/record_reader.h"
 
 namespace vpc {
 

@@ -1,10 +1,10 @@
 // Sequential text files opened for writing: the records are gathered in memory and the file is
 // replaced whole at close(), so a program that stops on the way leaves the old file as it was.
-#include "platform/machine/error.h"
 #include "platform/files/filesystem.h"
+#include "platform/files/record_writer.h"
+#include "platform/machine/error.h"
 #include "platform/machine/machine.h"
 #include "platform/pc.h"
-#include "platform/files/record_writer.h"
 
 namespace vpc {
 

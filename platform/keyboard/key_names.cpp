@@ -15,13 +15,11 @@ using namespace std::string_view_literals;
 
 // Extended keys are character 0 and the scan code.
 constexpr std::array<NamedKey, 25> kNamedKeys = {{
-    {"esc", "\x1b"sv},      {"enter", "\r"sv},      {"space", " "sv},      {"backspace", "\b"sv},
-    {"tab", "\t"sv},        {"up", "\0H"sv},        {"down", "\0P"sv},     {"left", "\0K"sv},
-    {"right", "\0M"sv},     {"del", "\0S"sv},       {"ins", "\0R"sv},      {"home", "\0G"sv},
-    {"end", "\0O"sv},       {"pgup", "\0I"sv},      {"pgdn", "\0Q"sv},     {"f1", "\0;"sv},
-    {"f2", "\0<"sv},        {"f3", "\0="sv},        {"f4", "\0>"sv},       {"f5", "\0?"sv},
-    {"f6", "\0@"sv},        {"f7", "\0A"sv},        {"f8", "\0B"sv},       {"f9", "\0C"sv},
-    {"f10", "\0D"sv},
+    {"esc", "\x1b"sv}, {"enter", "\r"sv}, {"space", " "sv},  {"backspace", "\b"sv}, {"tab", "\t"sv},
+    {"up", "\0H"sv},   {"down", "\0P"sv}, {"left", "\0K"sv}, {"right", "\0M"sv},    {"del", "\0S"sv},
+    {"ins", "\0R"sv},  {"home", "\0G"sv}, {"end", "\0O"sv},  {"pgup", "\0I"sv},     {"pgdn", "\0Q"sv},
+    {"f1", "\0;"sv},   {"f2", "\0<"sv},   {"f3", "\0="sv},   {"f4", "\0>"sv},       {"f5", "\0?"sv},
+    {"f6", "\0@"sv},   {"f7", "\0A"sv},   {"f8", "\0B"sv},   {"f9", "\0C"sv},       {"f10", "\0D"sv},
 }};
 
 }  // namespace

@@ -39,7 +39,7 @@ class Keyboard : public KeyReceiver {
   std::string read();  // the oldest key, or "" when the buffer is empty
   std::vector<std::string> pending() const;
   bool keys_waiting() const override { return !buffer_.empty(); }
-  void clear();        // drops the buffer and any held key
+  void clear();  // drops the buffer and any held key
 
  private:
   struct Held {

@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/sound/audio_sink.h"
 #include "platform/machine/backend.h"
 #include "platform/sdl/module.h"
+#include "platform/sound/audio_sink.h"
 
 namespace vpc {
 namespace {

@@ -1,7 +1,5 @@
 #include "platform/machine/handoff.h"
 
-#include "platform/clock/clock.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,6 +9,8 @@
 #include <map>
 #include <sstream>
 #include <stdexcept>
+
+#include "platform/clock/clock.h"
 
 namespace vpc {
 namespace {

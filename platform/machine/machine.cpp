@@ -6,16 +6,16 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/sound/audio_sink.h"
-#include "platform/machine/backend.h"
 #include "platform/clock/clock.h"
-#include "platform/machine/error.h"
+#include "platform/clock/rnd.h"
 #include "platform/files/filesystem.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/machine/backend.h"
+#include "platform/machine/error.h"
 #include "platform/screen/png.h"
-#include "platform/clock/rnd.h"
 #include "platform/screen/screen.h"
 #include "platform/script/script_runner.h"
+#include "platform/sound/audio_sink.h"
 #include "platform/sound/speaker.h"
 
 namespace vpc {
@@ -50,14 +50,10 @@ std::vector<ScriptCommand> load_script(const std::string& path) {
   std::string source;
   try {
     source = read_regular_host_file(path, kMaxScriptBytes);
-  } catch (const std::runtime_error& e) {
-    throw SetupError("cannot read the script " + path + ": " + e.what());
-  }
+  } catch (const std::runtime_error& e) { throw SetupError("cannot read the script " + path + ": " + e.what()); }
   try {
     return parse_script(source);
-  } catch (const ScriptError& e) {
-    throw SetupError("script " + path + ", " + e.what());
-  }
+  } catch (const ScriptError& e) { throw SetupError("script " + path + ", " + e.what()); }
 }
 
 }  // namespace
@@ -87,9 +83,7 @@ struct Machine::Impl final : ScriptHost {
   [[noreturn]] void end_run(int status, const std::string& message);
   void open_speaker();
   void close_speaker();
-  ScriptRunner::Position script_position() const {
-    return script ? script->position() : ScriptRunner::Position{};
-  }
+  ScriptRunner::Position script_position() const { return script ? script->position() : ScriptRunner::Position{}; }
 
   // ScriptHost
   void type_key(const std::string& key) override { keyboard.type(key); }
@@ -108,7 +102,7 @@ struct Machine::Impl final : ScriptHost {
   Keyboard keyboard;
   Random random;
   std::unique_ptr<Speaker> speaker;
-  MmlState tune_state;  // kept while another program has the speaker
+  MmlState tune_state;   // kept while another program has the speaker
   bool audio_continues;  // true once a sink of this run has been closed (or a parent's was)
   std::unique_ptr<Backend> backend;
   std::function<Frame()> render;
@@ -146,8 +140,9 @@ Machine::Impl::Impl(const Settings& s)
 }
 
 void Machine::Impl::open_speaker() {
-  std::unique_ptr<AudioSink> sink = audio_continues ? make_audio_sink(settings.audio, settings.headless, AudioStart::Continue)
-                                                    : make_audio_sink(settings.audio, settings.headless);
+  std::unique_ptr<AudioSink> sink = audio_continues
+                                        ? make_audio_sink(settings.audio, settings.headless, AudioStart::Continue)
+                                        : make_audio_sink(settings.audio, settings.headless);
   audio_continues = true;
   speaker = std::make_unique<Speaker>([this] { return clock.now_ns(); }, [this](int64_t ns) { advance(ns); },
                                       std::move(sink));
@@ -299,9 +294,10 @@ HandOff Machine::start_child() {
 void Machine::child_ended(const std::optional<HandBack>& hand_back) {
   Impl& m = *impl_;
   // Without a hand-back the child took nothing: this program goes on where it stood.
-  const HandBack back = hand_back ? *hand_back
-                                  : HandBack{m.child->clock_ns, m.child->script_line, m.child->script_started_ns,
-                                             m.child->keys, false, 0};
+  const HandBack back =
+      hand_back
+          ? *hand_back
+          : HandBack{m.child->clock_ns, m.child->script_line, m.child->script_started_ns, m.child->keys, false, 0};
   m.child.reset();
   m.clock.move_to(back.clock_ns);
   m.keyboard.clear();
@@ -319,7 +315,9 @@ HandOff Machine::prepare_replacement() {
   m.close_speaker();
   m.keyboard.clear();
   const ScriptRunner::Position position = m.script_position();
+  // clang-format off
   return HandOff{m.clock.now_ns(), m.run_start_ns, position.line, position.started_ns, {},
+                 // clang-format on
                  m.settings.hand_off ? m.settings.hand_off->hand_back_file : ""};
 }
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/machine/handoff.h"
 #include "platform/clock/pace.h"
+#include "platform/machine/handoff.h"
 #include "platform/pc.h"
 
 namespace vpc {
@@ -25,15 +25,15 @@ class Random;
 // Settings of the virtual PC, read from the environment (VPC_VIDEO, VPC_SCRIPT, VPC_CLOCK, ...).
 struct Settings {
   bool headless = false;
-  std::string script_path;   // empty: no script
-  std::string clock_start;   // "YYYY-MM-DD hh:mm:ss", empty: host local time
-  std::string audio;         // "sdl", "none", "wav:FILE"
-  int scale = 0;             // 0: chosen from the display
+  std::string script_path;  // empty: no script
+  std::string clock_start;  // "YYYY-MM-DD hh:mm:ss", empty: host local time
+  std::string audio;        // "sdl", "none", "wav:FILE"
+  int scale = 0;            // 0: chosen from the display
   bool fullscreen = false;
-  std::string title;         // the window's: the name of the program the player runs
-  std::string program;       // the program's own name, whatever its file is called
-  std::string icon_picture;  // the picture file of the game directory that gives the window's icon
-  Mode icon_mode = Mode::Ega640;  // the screen mode that picture is shown in
+  std::string title;                // the window's: the name of the program the player runs
+  std::string program;              // the program's own name, whatever its file is called
+  std::string icon_picture;         // the picture file of the game directory that gives the window's icon
+  Mode icon_mode = Mode::Ega640;    // the screen mode that picture is shown in
   std::optional<HandOff> hand_off;  // set when another program started this one
   // Throws SetupError for a setting it cannot use.
   static Settings from_environment();

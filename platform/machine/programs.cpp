@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/screen/cp437.h"
-#include "platform/machine/error.h"
 #include "platform/files/file_cache.h"
 #include "platform/files/filesystem.h"
+#include "platform/machine/error.h"
 #include "platform/machine/handoff.h"
 #include "platform/machine/machine.h"
 #include "platform/pc.h"
+#include "platform/screen/cp437.h"
 
 extern char** environ;
 
@@ -76,7 +76,8 @@ ExecVectors exec_vectors(const std::filesystem::path& program, const std::vector
 std::filesystem::path hand_back_directory() {
   std::error_code ec;
   const std::filesystem::path preferred = std::filesystem::temp_directory_path(ec);
-  for (const std::filesystem::path& base : {ec ? std::filesystem::path("/tmp") : preferred, std::filesystem::path("/tmp")}) {
+  for (const std::filesystem::path& base :
+       {ec ? std::filesystem::path("/tmp") : preferred, std::filesystem::path("/tmp")}) {
     std::string pattern = (base / "vpc-handback-XXXXXX").string();
     if (::mkdtemp(pattern.data()) != nullptr) return pattern;
   }
@@ -123,11 +124,9 @@ void run_and_wait(std::string_view dos_command) {
   std::fflush(nullptr);
   if (const pid_t child = start_child_process(v); child != 0) {
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
   }
-  const std::optional<HandBack> hand_back =
-      hand_back_file.empty() ? std::nullopt : read_hand_back(hand_back_file);
+  const std::optional<HandBack> hand_back = hand_back_file.empty() ? std::nullopt : read_hand_back(hand_back_file);
   std::error_code ignored;
   if (!hand_back_dir.empty()) std::filesystem::remove_all(hand_back_dir, ignored);
   forget_cached_files();  // the other program may have changed any file

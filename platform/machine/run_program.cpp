@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/screen/cp437.h"
-#include "platform/machine/error.h"
 #include "platform/files/file_group.h"
 #include "platform/files/filesystem.h"
+#include "platform/machine/error.h"
 #include "platform/machine/machine.h"
 #include "platform/pc.h"
+#include "platform/screen/cp437.h"
 
 namespace vpc {
 namespace {

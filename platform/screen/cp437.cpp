@@ -22,7 +22,6 @@ const std::unordered_map<char32_t, uint8_t>& reverse_table() {
   return map;
 }
 
-
 }  // namespace
 
 void append_utf8(std::string& out, char32_t cp) {
@@ -69,11 +68,13 @@ std::string cp437_from_utf8(std::string_view utf8) {
     auto b = static_cast<uint8_t>(utf8[i]);
     char32_t cp = 0;
     int extra = 0;
+    // clang-format off
     if (b < 0x80) { cp = b; }
     else if ((b & 0xE0) == 0xC0) { cp = b & 0x1F; extra = 1; }
     else if ((b & 0xF0) == 0xE0) { cp = b & 0x0F; extra = 2; }
     else if ((b & 0xF8) == 0xF0) { cp = b & 0x07; extra = 3; }
     else { out += '?'; ++i; continue; }
+    // clang-format on
     if (i + static_cast<std::size_t>(extra) >= utf8.size()) {  // truncated sequence
       out += '?';
       break;

@@ -12,7 +12,7 @@ struct Rgb {
 };
 
 struct Frame {
-  int width = 0;    // pixels: 640 or 320 wide, 200 high in graphics modes; 640x400 in text mode
+  int width = 0;  // pixels: 640 or 320 wide, 200 high in graphics modes; 640x400 in text mode
   int height = 0;
   std::vector<uint8_t> pixels;  // width * height colour numbers, row by row
   std::array<Rgb, 256> palette{};

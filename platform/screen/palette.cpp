@@ -11,9 +11,8 @@ constexpr Rgb rgb6(int r, int g, int b) { return {widen(r), widen(g), widen(b)};
 
 // The 16 colours: black, blue, green, cyan, red, magenta, brown, light grey, then the bright ones.
 constexpr std::array<Rgb, 16> kSixteen = {
-    rgb6(0, 0, 0),    rgb6(0, 0, 42),   rgb6(0, 42, 0),   rgb6(0, 42, 42),
-    rgb6(42, 0, 0),   rgb6(42, 0, 42),  rgb6(42, 21, 0),  rgb6(42, 42, 42),
-    rgb6(21, 21, 21), rgb6(21, 21, 63), rgb6(21, 63, 21), rgb6(21, 63, 63),
+    rgb6(0, 0, 0),    rgb6(0, 0, 42),   rgb6(0, 42, 0),   rgb6(0, 42, 42),  rgb6(42, 0, 0),   rgb6(42, 0, 42),
+    rgb6(42, 21, 0),  rgb6(42, 42, 42), rgb6(21, 21, 21), rgb6(21, 21, 63), rgb6(21, 63, 21), rgb6(21, 63, 63),
     rgb6(63, 21, 21), rgb6(63, 21, 63), rgb6(63, 63, 21), rgb6(63, 63, 63),
 };
 
@@ -23,9 +22,11 @@ constexpr std::array<int, 16> kGreys = {0, 5, 8, 11, 14, 17, 20, 24, 28, 32, 36,
 // Entries 32-247: nine blocks of 24 hues; each block is one intensity (63, 28, 16 at most) and
 // one saturation (high, medium, low), given as its five component levels from least to most.
 constexpr std::array<std::array<int, 5>, 9> kHueLevels = {{
+    // clang-format off
     {0, 16, 31, 47, 63}, {31, 39, 47, 55, 63}, {45, 49, 54, 58, 63},
     {0, 7, 14, 21, 28},  {14, 17, 21, 24, 28}, {20, 22, 24, 26, 28},
     {0, 4, 8, 12, 16},   {8, 10, 12, 14, 16},  {11, 12, 13, 15, 16},
+    // clang-format on
 }};
 
 // The hue circle blue - magenta - red - yellow - green - cyan - back towards blue, as indices
@@ -59,11 +60,8 @@ std::array<Rgb, 256> vga_palette() {
 std::array<Rgb, 256> default_palette(Mode mode) {
   std::array<Rgb, 256> p{};
   switch (mode) {
-    case Mode::Vga320:
-      return vga_palette();
-    case Mode::Mono640:
-      p[1] = kSixteen[15];
-      return p;
+    case Mode::Vga320: return vga_palette();
+    case Mode::Mono640: p[1] = kSixteen[15]; return p;
     case Mode::Text:
     case Mode::Ega320:
     case Mode::Ega640:

@@ -2,8 +2,8 @@
 #pragma once
 #include <array>
 
-#include "platform/screen/frame.h"
 #include "platform/pc.h"
+#include "platform/screen/frame.h"
 
 namespace vpc {
 

@@ -1,8 +1,8 @@
 // The text cursor and plain waits of the facade.
 #include <cmath>
 
-#include "platform/machine/machine.h"
 #include "platform/clock/pace.h"
+#include "platform/machine/machine.h"
 #include "platform/pc.h"
 #include "platform/screen/screen.h"
 

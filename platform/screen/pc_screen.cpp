@@ -2,9 +2,9 @@
 // the virtual clock for the work it did.
 #include <algorithm>
 
+#include "platform/clock/pace.h"
 #include "platform/files/filesystem.h"
 #include "platform/machine/machine.h"
-#include "platform/clock/pace.h"
 #include "platform/pc.h"
 #include "platform/screen/picture.h"
 #include "platform/screen/screen.h"
@@ -102,8 +102,8 @@ void get_block(int x1, int y1, int x2, int y2, std::span<uint16_t> buffer) {
   if (block.size() > buffer.size()) fail(msg::kIllegalFunctionCall);
   std::copy(block.begin(), block.end(), buffer.begin());
   // A block wholly off the screen reads clear without reading the screen: it costs no time.
-  const bool wholly_off = std::max(x1, x2) < 0 || std::max(y1, y2) < 0 || std::min(x1, x2) >= s.width() ||
-                          std::min(y1, y2) >= s.height();
+  const bool wholly_off =
+      std::max(x1, x2) < 0 || std::max(y1, y2) < 0 || std::min(x1, x2) >= s.width() || std::min(y1, y2) >= s.height();
   if (!wholly_off) charge(Cost::BlockByte, block.size() * 2);
 }
 

@@ -26,8 +26,8 @@ uint16_t get_u16(std::span<const uint8_t> bytes, std::size_t at) {
 // Offset of the first byte of plane `plane` of pixel row `y`, counted from the block's start.
 std::size_t plane_row_start(BlockFormat format, int width, int y, int plane) {
   const auto r = static_cast<std::size_t>(format.plane_row_bytes(width));
-  return 4 + (static_cast<std::size_t>(y) * static_cast<std::size_t>(format.planes) +
-              static_cast<std::size_t>(plane)) * r;
+  return 4 +
+         (static_cast<std::size_t>(y) * static_cast<std::size_t>(format.planes) + static_cast<std::size_t>(plane)) * r;
 }
 
 // The data of a memory-image file, as long as its header says.
@@ -60,7 +60,8 @@ std::vector<uint16_t> encode_block(int width, int height, BlockFormat format, co
     }
     for (int p = 0; p < format.planes; ++p) {
       uint8_t* plane = bytes.data() + plane_row_start(format, width, y, p);
-      for (std::size_t x = 0; x < w; ++x) plane[x / 8] = static_cast<uint8_t>(plane[x / 8] | (((row[x] >> p) & 1) << (7 - x % 8)));
+      for (std::size_t x = 0; x < w; ++x)
+        plane[x / 8] = static_cast<uint8_t>(plane[x / 8] | (((row[x] >> p) & 1) << (7 - x % 8)));
     }
   }
   return words_from_bytes(bytes);
@@ -80,11 +81,13 @@ int block_height(std::span<const uint16_t> words) { return words.size() < 2 ? 0 
 
 int block_pixel(std::span<const uint16_t> words, BlockFormat format, int x, int y) {
   const int width = block_width(words, format);
-  if (format.bits_per_pixel == 8) return block_byte(words, plane_row_start(format, width, y, 0) + static_cast<std::size_t>(x));
+  if (format.bits_per_pixel == 8)
+    return block_byte(words, plane_row_start(format, width, y, 0) + static_cast<std::size_t>(x));
   int colour = 0;
   const auto bit = static_cast<uint8_t>(0x80 >> (x % 8));
   for (int p = 0; p < format.planes; ++p) {
-    if (block_byte(words, plane_row_start(format, width, y, p) + static_cast<std::size_t>(x / 8)) & bit) colour |= 1 << p;
+    if (block_byte(words, plane_row_start(format, width, y, p) + static_cast<std::size_t>(x / 8)) & bit)
+      colour |= 1 << p;
   }
   return colour;
 }
@@ -153,8 +156,7 @@ void load_memory_image(std::span<const uint8_t> file, std::span<uint16_t> buffer
   const auto data = all.first(std::min(all.size(), buffer.size() * 2));
   // Whole words low byte first; an odd last byte takes the low half of its word alone.
   const std::size_t whole = data.size() / 2;
-  for (std::size_t i = 0; i < whole; ++i)
-    buffer[i] = static_cast<uint16_t>(data[2 * i] | data[2 * i + 1] << 8);
+  for (std::size_t i = 0; i < whole; ++i) buffer[i] = static_cast<uint16_t>(data[2 * i] | data[2 * i + 1] << 8);
   if (data.size() % 2 != 0) buffer[whole] = static_cast<uint16_t>((buffer[whole] & 0xFF00) | data.back());
 }
 

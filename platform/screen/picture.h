@@ -72,8 +72,7 @@ inline constexpr std::size_t kMemoryImageMaxFileBytes = 7 + 0xFFFF;
 
 // A memory-image file holding `data`: header (mark, segment, offset, length) and the data.
 // More than 65535 data bytes do not fit the length field: "Illegal function call".
-std::vector<uint8_t> memory_image_file(std::span<const uint8_t> data, uint16_t segment = 0,
-                                       uint16_t offset = 0);
+std::vector<uint8_t> memory_image_file(std::span<const uint8_t> data, uint16_t segment = 0, uint16_t offset = 0);
 // The L data bytes of a memory-image file. A wrong mark, or a file shorter than its header
 // or than its L data bytes: "Bad file mode".
 std::vector<uint8_t> memory_image_data(std::span<const uint8_t> file);

@@ -12,12 +12,12 @@
 #include <memory>
 #include <vector>
 
+#include "platform/clock/pace.h"
+#include "platform/files/filesystem.h"
+#include "platform/machine/error.h"
+#include "platform/machine/machine.h"
 #include "platform/screen/ansi_charset.h"
 #include "platform/screen/cp437.h"
-#include "platform/machine/error.h"
-#include "platform/files/filesystem.h"
-#include "platform/machine/machine.h"
-#include "platform/clock/pace.h"
 #include "platform/screen/screen.h"
 
 namespace vpc {

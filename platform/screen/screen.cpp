@@ -12,11 +12,13 @@ Screen::Screen() { set_mode(Mode::Text); }
 void Screen::set_mode(Mode mode) {
   mode_ = mode;
   switch (mode) {
+    // clang-format off
     case Mode::Text: width_ = 640; height_ = 400; columns_ = 80; cell_height_ = 16; break;
     case Mode::Mono640:
     case Mode::Ega640: width_ = 640; height_ = 200; columns_ = 80; cell_height_ = 8; break;
     case Mode::Ega320:
     case Mode::Vga320: width_ = 320; height_ = 200; columns_ = 40; cell_height_ = 8; break;
+      // clang-format on
   }
   palette_ = default_palette(mode);
   if (graphics()) {
@@ -69,9 +71,7 @@ void Screen::color(int foreground, int background) {
 }
 
 std::size_t Screen::cls() {
-  if (graphics()) {
-    std::fill(pixels_.begin(), pixels_.end(), uint8_t{0});
-  }
+  if (graphics()) { std::fill(pixels_.begin(), pixels_.end(), uint8_t{0}); }
   std::fill(grid_.begin(), grid_.end(), uint8_t{' '});
   const Cell blank{static_cast<uint8_t>(foreground_), static_cast<uint8_t>(graphics() ? 0 : background_)};
   std::fill(cells_.begin(), cells_.end(), blank);

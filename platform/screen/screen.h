@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/screen/frame.h"
 #include "platform/pc.h"
+#include "platform/screen/frame.h"
 #include "platform/screen/picture.h"
 
 namespace vpc {
@@ -80,8 +80,8 @@ class Screen {
 
   // Pixels (graphics modes only; in text mode "Illegal function call"). Colours are taken within
   // the mode's range. pset, line and paint return the pixels they wrote.
-  std::size_t pset(int x, int y, int colour);   // off the screen: ignored
-  int point(int x, int y) const;                 // off the screen: -1
+  std::size_t pset(int x, int y, int colour);                    // off the screen: ignored
+  int point(int x, int y) const;                                 // off the screen: -1
   std::size_t line(int x1, int y1, int x2, int y2, int colour);  // clipped to the screen
   // Flood fill of the 4-connected region around (x, y) bounded by pixels of the border colour.
   // A seed of the border colour, or off the screen, changes nothing.
@@ -118,12 +118,12 @@ class Screen {
 
   Mode mode_ = Mode::Text;
   int width_ = 640, height_ = 400, columns_ = 80, cell_height_ = 16;
-  std::vector<uint8_t> pixels_;     // graphics modes: width_ * height_ colour numbers
-  std::vector<uint8_t> grid_;       // 25 * columns_ character codes
-  std::vector<Cell> cells_;         // 25 * columns_ colours
+  std::vector<uint8_t> pixels_;  // graphics modes: width_ * height_ colour numbers
+  std::vector<uint8_t> grid_;    // 25 * columns_ character codes
+  std::vector<Cell> cells_;      // 25 * columns_ colours
   std::array<Rgb, 256> palette_{};
   int foreground_ = 7, background_ = 0;
-  int row_ = 1, column_ = 1;        // column_ may be columns_ + 1: wrap pending
+  int row_ = 1, column_ = 1;  // column_ may be columns_ + 1: wrap pending
   bool cursor_visible_ = false;
   uint64_t changes_ = 0;
   uint64_t scrolls_ = 0;

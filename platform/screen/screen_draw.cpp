@@ -34,8 +34,10 @@ std::size_t Screen::line(int x1, int y1, int x2, int y2, int colour) {
     }
     if (x == x2 && y == y2) break;
     const int e2 = 2 * err;
+    // clang-format off
     if (e2 >= dy) { err += dy; x += sx; }
     if (e2 <= dx) { err += dx; y += sy; }
+    // clang-format on
   }
   return drawn;
 }

@@ -1,8 +1,8 @@
 // Text on the screen: the cursor, printing, the scrolling window and the character grid.
 #include <algorithm>
 
-#include "platform/screen/cp437.h"
 #include "platform/machine/error.h"
+#include "platform/screen/cp437.h"
 #include "platform/screen/font.h"
 #include "platform/screen/pixel_bytes.h"
 #include "platform/screen/screen.h"
@@ -56,8 +56,10 @@ void Screen::write_cell(int row, int column, uint8_t code) {
 void Screen::scroll_window() {
   // Rows 2-24 move up to rows 1-23; row 24 becomes blank; row 25 stays.
   const auto cols = static_cast<std::size_t>(columns_);
-  std::copy(grid_.begin() + static_cast<long>(cols), grid_.begin() + static_cast<long>(cols * kWindowRows), grid_.begin());
-  std::copy(cells_.begin() + static_cast<long>(cols), cells_.begin() + static_cast<long>(cols * kWindowRows), cells_.begin());
+  std::copy(grid_.begin() + static_cast<long>(cols), grid_.begin() + static_cast<long>(cols * kWindowRows),
+            grid_.begin());
+  std::copy(cells_.begin() + static_cast<long>(cols), cells_.begin() + static_cast<long>(cols * kWindowRows),
+            cells_.begin());
   const std::size_t last = cols * (kWindowRows - 1);
   std::fill(grid_.begin() + static_cast<long>(last), grid_.begin() + static_cast<long>(last + cols), uint8_t{' '});
   const Cell blank{static_cast<uint8_t>(foreground_), static_cast<uint8_t>(graphics() ? 0 : background_)};
@@ -67,7 +69,8 @@ void Screen::scroll_window() {
     const auto band = w * static_cast<std::size_t>(cell_height_);
     const auto window = band * kWindowRows;
     std::copy(pixels_.begin() + static_cast<long>(band), pixels_.begin() + static_cast<long>(window), pixels_.begin());
-    std::fill(pixels_.begin() + static_cast<long>(window - band), pixels_.begin() + static_cast<long>(window), uint8_t{0});
+    std::fill(pixels_.begin() + static_cast<long>(window - band), pixels_.begin() + static_cast<long>(window),
+              uint8_t{0});
   }
   ++changes_;
   ++scrolls_;

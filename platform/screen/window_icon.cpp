@@ -52,9 +52,7 @@ std::optional<Icon> icon_from_picture(std::span<const uint8_t> file, Mode mode) 
   try {
     const std::vector<uint8_t> data = memory_image_data(file);
     words = words_from_bytes(data);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  } catch (const std::exception&) { return std::nullopt; }
   const BlockFormat format = BlockFormat::sixteen_colours();
   const int width = block_width(words, format), height = block_height(words);
   if (width <= 0 || height <= 0 || width > kIconSide * 8 || height > kIconSide * 8) return std::nullopt;
@@ -94,9 +92,7 @@ std::optional<Icon> icon_from_picture(std::span<const uint8_t> file, Mode mode) 
 std::optional<Icon> load_icon(std::string_view cp437_name, Mode mode) {
   try {
     return icon_from_picture(read_file_start(cp437_name, kMemoryImageMaxFileBytes), mode);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  } catch (const std::exception&) { return std::nullopt; }
 }
 
 }  // namespace vpc

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <optional>
 
-#include "platform/screen/cp437.h"
 #include "platform/keyboard/key_names.h"
+#include "platform/screen/cp437.h"
 
 namespace vpc {
 namespace {
@@ -80,8 +80,7 @@ int64_t milliseconds(const Token& token, int line_number) {
   const char* first = token.text.data();
   const char* last = first + token.text.size();
   const auto [end, error] = std::from_chars(first, last, value);
-  if (token.quoted || token.text.empty() || error != std::errc() || end != last || value < 0 ||
-      value > 1'000'000'000)
+  if (token.quoted || token.text.empty() || error != std::errc() || end != last || value < 0 || value > 1'000'000'000)
     throw ScriptError(line_number, "\"" + token.text + "\" is not a number of milliseconds");
   return value;
 }

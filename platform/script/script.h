@@ -12,10 +12,10 @@ namespace vpc {
 struct ScriptCommand {
   enum class Kind { Key, Hold, Wait, UntilText, Shot, Text, Quit };
   Kind kind = Kind::Quit;
-  int line = 0;                    // line in the script, from 1
-  std::vector<std::string> keys;   // Key: the keys in order; Hold: the one key held
-  int64_t ms = 0;                  // Hold, Wait: duration; UntilText: the limit
-  std::string text;                // UntilText: CP437 text; Shot, Text: the file path as written
+  int line = 0;                   // line in the script, from 1
+  std::vector<std::string> keys;  // Key: the keys in order; Hold: the one key held
+  int64_t ms = 0;                 // Hold, Wait: duration; UntilText: the limit
+  std::string text;               // UntilText: CP437 text; Shot, Text: the file path as written
   bool operator==(const ScriptCommand&) const = default;
 };
 

@@ -37,14 +37,13 @@ std::optional<ScriptEnd> ScriptRunner::step(const ScriptCommand& command, int64_
       done = now_ns >= deadline;
       if (done) host_.release_key();
       break;
-    case Kind::Wait:
-      done = now_ns >= deadline;
-      break;
+    case Kind::Wait: done = now_ns >= deadline; break;
     case Kind::UntilText:
       done = host_.shows_text(command.text);
       if (!done && now_ns >= deadline)
-        return ScriptEnd{kStatusUntilTextLimit, "the text \"" + utf8_from_cp437(command.text) + "\" did not appear within " +
-                                                    std::to_string(command.ms) + " ms" + where()};
+        return ScriptEnd{kStatusUntilTextLimit, "the text \"" + utf8_from_cp437(command.text) +
+                                                    "\" did not appear within " + std::to_string(command.ms) + " ms" +
+                                                    where()};
       break;
     case Kind::Shot:
     case Kind::Text:

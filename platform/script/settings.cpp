@@ -16,8 +16,8 @@ std::string variable(const char* name) {
 bool flag(const char* name, const std::string& value) {
   if (value.empty() || value == "0" || value == "no" || value == "false") return false;
   if (value == "1" || value == "yes" || value == "true") return true;
-  throw SetupError(std::string(name) + " must be 1, yes or true (on), or 0, no, false or empty (off), not \"" +
-                   value + "\"");
+  throw SetupError(std::string(name) + " must be 1, yes or true (on), or 0, no, false or empty (off), not \"" + value +
+                   "\"");
 }
 
 }  // namespace
@@ -64,9 +64,7 @@ Settings Settings::from_environment() {
 
   try {
     s.hand_off = hand_off_from([](const char* name) { return std::getenv(name); });
-  } catch (const std::exception& e) {
-    throw SetupError(e.what());
-  }
+  } catch (const std::exception& e) { throw SetupError(e.what()); }
   return s;
 }
 

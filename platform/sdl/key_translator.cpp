@@ -119,11 +119,8 @@ KeyAction KeyTranslator::on_event(const SDL_Event& event, KeyReceiver& keys) {
       if (held_.erase(id) != 0) keys.key_up(id);
       return KeyAction::None;
     }
-    case SDL_TEXTINPUT:
-      on_text(event.text.text, keys);
-      return KeyAction::None;
-    default:
-      return KeyAction::None;
+    case SDL_TEXTINPUT: on_text(event.text.text, keys); return KeyAction::None;
+    default: return KeyAction::None;
   }
 }
 

@@ -28,7 +28,7 @@ class KeyTranslator {
  private:
   void on_text(const char* utf8, KeyReceiver& keys);
 
-  static constexpr int kNoPress = 0x7fffffff;  // no key press waiting for its text
+  static constexpr int kNoPress = 0x7fffffff;   // no key press waiting for its text
   static constexpr int kDropText = 0x7ffffffe;  // the press was a repeat or a special key
   std::set<int> held_;
   int text_press_ = kNoPress;

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "platform/sound/audio_sink.h"
 #include "platform/machine/backend.h"
+#include "platform/sound/audio_sink.h"
 
 namespace vpc {
 

@@ -9,20 +9,20 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <mutex>
+#include <string>
 #include <vector>
 
-#include "platform/sound/audio_sink.h"
 #include "platform/sdl/module.h"
 #include "platform/sdl/sdl_view.h"
+#include "platform/sound/audio_sink.h"
 #include "platform/sound/synth.h"
 
 namespace vpc {
 namespace {
 
-constexpr int kDeviceBufferSamples = 256;                 // 5.3 ms at 48 kHz
-constexpr int64_t kLeadSamples = kSampleRate / 200;       // 5 ms behind the virtual now
+constexpr int kDeviceBufferSamples = 256;                       // 5.3 ms at 48 kHz
+constexpr int64_t kLeadSamples = kSampleRate / 200;             // 5 ms behind the virtual now
 constexpr int64_t kToleranceSamples = kSampleRate * 15 / 1000;  // 15 ms late at most
 
 // ALSA reports every device it fails to open on standard error, several lines each; SDL tries
@@ -144,8 +144,8 @@ class SdlAudioSink final : public AudioSink {
     std::size_t playable = 0;
     if (anchored_) {
       int64_t horizon = std::max(now_sample_, synth_.scheduled_end());
-      playable = static_cast<std::size_t>(std::clamp<int64_t>(horizon - synth_.position(), 0,
-                                                              static_cast<int64_t>(count)));
+      playable =
+          static_cast<std::size_t>(std::clamp<int64_t>(horizon - synth_.position(), 0, static_cast<int64_t>(count)));
     }
     synth_.render(all.first(playable));
     synth_.render_idle(all.subspan(playable));

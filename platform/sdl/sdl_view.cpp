@@ -17,9 +17,7 @@ namespace vpc {
 
 namespace {
 
-[[noreturn]] void sdl_failure(const char* what) {
-  throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
-}
+[[noreturn]] void sdl_failure(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
 
 Size usable_display_size() {
   SDL_Rect bounds;
@@ -303,8 +301,7 @@ bool SdlView::visible() const {
 int SdlView::refresh_hz() const {
   int display = SDL_GetWindowDisplayIndex(window_);
   SDL_DisplayMode mode;
-  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
-    return mode.refresh_rate;
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
   return 60;
 }
 

@@ -14,19 +14,19 @@
 #include <vector>
 
 #include "platform/screen/frame.h"
+#include "platform/screen/window_icon.h"
 #include "platform/sdl/frame_scaler.h"
 #include "platform/sdl/view_geometry.h"
 #include "platform/sdl/window_place.h"
-#include "platform/screen/window_icon.h"
 
 namespace vpc {
 
 struct ViewOptions {
   std::string title;
-  std::string instance;          // the window's class instance (its class is "Bruvio"); empty: SDL's
+  std::string instance;  // the window's class instance (its class is "Bruvio"); empty: SDL's
   std::optional<Icon> icon;
-  int scale = 0;                 // 0: from the display
-  bool fullscreen = false;       // desktop fullscreen
+  int scale = 0;                     // 0: from the display
+  bool fullscreen = false;           // desktop fullscreen
   std::optional<WindowPlace> place;  // taken over from the program that started this one
 };
 
@@ -72,11 +72,11 @@ class SdlView {
   void enter_fullscreen();
 
   SDL_Window* window_ = nullptr;
-  SDL_Surface* surface_ = nullptr;   // the window's surface as last drawn into
-  SDL_Surface* shadow_ = nullptr;    // 32-bit copy, for a window surface of another depth
+  SDL_Surface* surface_ = nullptr;  // the window's surface as last drawn into
+  SDL_Surface* shadow_ = nullptr;   // 32-bit copy, for a window surface of another depth
   Size surface_size_;
   FrameScaler scaler_;
-  std::vector<SDL_Rect> pending_;    // drawn, not yet presented
+  std::vector<SDL_Rect> pending_;  // drawn, not yet presented
   uint32_t window_id_ = 0;
   WindowPlace windowed_;  // kept while fullscreen
   bool managed_ = true;   // a window manager runs

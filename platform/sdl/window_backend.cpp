@@ -80,9 +80,7 @@ class WindowBackend final : public Backend {
     return true;
   }
 
-  int64_t sync_period_ns() const override {
-    return key_ != KeyState::None ? kAfterKeyPeriodNs : present_period_ns_;
-  }
+  int64_t sync_period_ns() const override { return key_ != KeyState::None ? kAfterKeyPeriodNs : present_period_ns_; }
 
   void suspend() override {
     write_window_place(view_.windowed_place(), view_.fullscreen());
@@ -187,7 +185,7 @@ class WindowBackend final : public Backend {
   int64_t next_present_ns_ = 0;
   int64_t last_events_ns_ = 0;
   uint64_t shown_version_ = 0;
-  uint64_t last_version_ = 0;   // at the previous sync
+  uint64_t last_version_ = 0;  // at the previous sync
   enum class KeyState { None, Waiting, Read };
   KeyState key_ = KeyState::None;
   uint64_t key_version_ = 0;  // when the program read the key

@@ -19,9 +19,7 @@ std::optional<int> env_int(const char* name) {
   return value;
 }
 
-void set_env_int(const char* name, int value) {
-  ::setenv(name, std::to_string(value).c_str(), 1);
-}
+void set_env_int(const char* name, int value) { ::setenv(name, std::to_string(value).c_str(), 1); }
 
 constexpr int kMinSize = 64;
 constexpr int kMaxSize = 32768;
@@ -34,8 +32,7 @@ std::optional<WindowPlace> read_window_place() {
   auto w = env_int("VPC_WINDOW_W"), h = env_int("VPC_WINDOW_H");
   if (!x || !y || !w || !h) return std::nullopt;
   if (*w < kMinSize || *h < kMinSize || *w > kMaxSize || *h > kMaxSize) return std::nullopt;
-  if (*x < -kMaxCoordinate || *x > kMaxCoordinate || *y < -kMaxCoordinate || *y > kMaxCoordinate)
-    return std::nullopt;
+  if (*x < -kMaxCoordinate || *x > kMaxCoordinate || *y < -kMaxCoordinate || *y > kMaxCoordinate) return std::nullopt;
   return WindowPlace{*x, *y, *w, *h};
 }
 
@@ -44,10 +41,8 @@ void write_window_place(const WindowPlace& place, bool fullscreen) {
   set_env_int("VPC_WINDOW_Y", place.y);
   set_env_int("VPC_WINDOW_W", place.w);
   set_env_int("VPC_WINDOW_H", place.h);
-  if (fullscreen)
-    ::setenv("VPC_FULLSCREEN", "1", 1);
-  else
-    ::unsetenv("VPC_FULLSCREEN");
+  if (fullscreen) ::setenv("VPC_FULLSCREEN", "1", 1);
+  else ::unsetenv("VPC_FULLSCREEN");
 }
 
 }  // namespace vpc

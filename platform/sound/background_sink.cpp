@@ -12,8 +12,7 @@ namespace {
 
 class BackgroundSink final : public AudioSink {
  public:
-  explicit BackgroundSink(std::unique_ptr<AudioSink> inner)
-      : inner_(std::move(inner)), worker_([this] { work(); }) {}
+  explicit BackgroundSink(std::unique_ptr<AudioSink> inner) : inner_(std::move(inner)), worker_([this] { work(); }) {}
   ~BackgroundSink() override {
     {
       std::lock_guard lock(mutex_);

@@ -124,7 +124,9 @@ std::vector<MmlEvent> parse_mml(std::string_view tune, MmlState& state) {
   while (!in.at_end()) {
     char c = in.next();
     switch (c) {
+      // clang-format off
       case 'A': case 'B': case 'C': case 'D': case 'E': case 'F': case 'G': {
+        // clang-format on
         int index = s.octave * 12 + semitone_of(c) + accidental(in, c);
         std::optional<int> length = in.number();
         if (length && (*length < 1 || *length > 64)) illegal();
@@ -149,8 +151,10 @@ std::vector<MmlEvent> parse_mml(std::string_view tune, MmlState& state) {
       case 'O': s.octave = in.required_number(0, 6); break;
       case 'L': s.length = in.required_number(1, 64); break;
       case 'T': s.tempo = in.required_number(32, 255); break;
+      // clang-format off
       case '>': if (s.octave < 6) ++s.octave; break;
       case '<': if (s.octave > 0) --s.octave; break;
+      // clang-format on
       case 'M':
         switch (in.next()) {
           case 'N': s.articulation = Articulation::Normal; break;

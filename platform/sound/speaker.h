@@ -28,8 +28,7 @@ struct SoundSpan {
 
 class Speaker {
  public:
-  Speaker(std::function<int64_t()> now_ns, std::function<void(int64_t)> advance_ns,
-          std::unique_ptr<AudioSink> sink);
+  Speaker(std::function<int64_t()> now_ns, std::function<void(int64_t)> advance_ns, std::unique_ptr<AudioSink> sink);
   ~Speaker();
   Speaker(const Speaker&) = delete;
   Speaker& operator=(const Speaker&) = delete;

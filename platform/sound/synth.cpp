@@ -8,10 +8,10 @@
 namespace vpc {
 namespace {
 
-constexpr double kAmplitude = 0.3;       // of full scale: leaves room for the filters' overshoot
-constexpr double kConeCutoffHz = 5000;   // the cone rolls off the highest harmonics
-constexpr double kConeQ = 0.6;           // below Butterworth's 0.707: no resonant peak
-constexpr double kDcCutoffHz = 25;       // a speaker passes no direct current
+constexpr double kAmplitude = 0.3;      // of full scale: leaves room for the filters' overshoot
+constexpr double kConeCutoffHz = 5000;  // the cone rolls off the highest harmonics
+constexpr double kConeQ = 0.6;          // below Butterworth's 0.707: no resonant peak
+constexpr double kDcCutoffHz = 25;      // a speaker passes no direct current
 
 // Correction that rounds off a unit step at phase 0 (band-limited step, two samples wide).
 double poly_blep(double t, double dt) {
@@ -142,7 +142,7 @@ void SpeakerSynth::render_silence(std::span<int16_t> out) {
 
 std::array<uint64_t, 6> SpeakerSynth::Filters::state() const {
   return {std::bit_cast<uint64_t>(dc_in), std::bit_cast<uint64_t>(dc_out), std::bit_cast<uint64_t>(lp_x1),
-          std::bit_cast<uint64_t>(lp_x2), std::bit_cast<uint64_t>(lp_y1), std::bit_cast<uint64_t>(lp_y2)};
+          std::bit_cast<uint64_t>(lp_x2), std::bit_cast<uint64_t>(lp_y1),  std::bit_cast<uint64_t>(lp_y2)};
 }
 
 void SpeakerSynth::render(std::span<int16_t> out) {

@@ -61,9 +61,7 @@ bool is_our_header(const std::array<uint8_t, kHeaderBytes>& h) {
 class WavSink final : public AudioSink {
  public:
   // The path is made absolute at once, so that a resume finds the same file.
-  WavSink(const std::string& path, AudioStart start) : path_(std::filesystem::absolute(path).string()) {
-    open(start);
-  }
+  WavSink(const std::string& path, AudioStart start) : path_(std::filesystem::absolute(path).string()) { open(start); }
   ~WavSink() override {
     if (file_) finish_file();
   }
@@ -131,8 +129,8 @@ class WavSink final : public AudioSink {
     std::FILE* f = std::fopen(path_.c_str(), "r+b");
     if (!f) return nullptr;
     std::array<uint8_t, kHeaderBytes> h{};
-    bool ok = std::fread(h.data(), 1, kHeaderBytes, f) == kHeaderBytes && is_our_header(h) &&
-              std::fseek(f, 0, SEEK_END) == 0;
+    bool ok =
+        std::fread(h.data(), 1, kHeaderBytes, f) == kHeaderBytes && is_our_header(h) && std::fseek(f, 0, SEEK_END) == 0;
     long size = ok ? std::ftell(f) : -1;
     if (!ok || size < kHeaderBytes) {
       std::fclose(f);

@@ -15,6 +15,7 @@ TEST(ClockStart, AcceptsOnlyWholeValidTimes) {
     bool valid;
   };
   const Case cases[] = {
+      // clang-format off
       {"2024-02-29 23:59:59", true},  {"2000-01-01 00:00:00", true},  {"2023-02-29 12:00:00", false},
       {"2024-04-31 12:00:00", false}, {"2024-13-01 12:00:00", false}, {"2024-00-10 12:00:00", false},
       {"2024-01-01 24:00:00", false}, {"2024-01-01 12:60:00", false}, {"2024-01-01 12:00:60", false},
@@ -23,6 +24,7 @@ TEST(ClockStart, AcceptsOnlyWholeValidTimes) {
       // The years the machine's clock holds, and past them.
       {"1980-01-01 00:00:00", true},  {"2099-12-31 23:59:59", true},  {"1979-12-31 23:59:59", false},
       {"2100-01-01 00:00:00", false}, {"2262-04-11 23:47:17", false}, {"9999-12-31 23:59:59", false},
+      // clang-format on
   };
   for (const Case& c : cases) EXPECT_EQ(parse_clock_start(c.text).has_value(), c.valid) << c.text;
 }

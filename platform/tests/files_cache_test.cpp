@@ -23,7 +23,9 @@ std::string start_of(std::string_view name) {
 }
 
 // Written an hour ago, as the files that come with the programs: the ones kept in memory.
-void make_old(const fs::path& path) { fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1)); }
+void make_old(const fs::path& path) {
+  fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+}
 
 TEST_F(FilesCache, AFileRewrittenInPlaceByAnotherProgramIsReadAgain) {
   put_file("walk.grh", "first");

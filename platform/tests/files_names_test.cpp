@@ -14,17 +14,14 @@ using FileNames = testing::InTemporaryDirectory;
 
 TEST_F(FileNames, FoundIgnoringCaseAndInCodePage437) {
   put_file("Score.MAX", "s");
-  put_file("bruxƒ", "b");           // 0x9F on disk as UTF-8
-  put_file("PERCHÉ.TXT", "p");      // É 0x90 is the capital of é 0x82
+  put_file("bruxƒ", "b");       // 0x9F on disk as UTF-8
+  put_file("PERCHÉ.TXT", "p");  // É 0x90 is the capital of é 0x82
   const struct {
     std::string asked;  // CP437
     const char* on_disk;
   } cases[] = {
-      {"score.max", "Score.MAX"},
-      {"SCORE.MAX", "Score.MAX"},
-      {"brux\x9F", "bruxƒ"},
-      {"BRUX\x9F", "bruxƒ"},
-      {"perché.txt"_cp, "PERCHÉ.TXT"},
+      {"score.max", "Score.MAX"}, {"SCORE.MAX", "Score.MAX"},      {"brux\x9F", "bruxƒ"},
+      {"BRUX\x9F", "bruxƒ"},      {"perché.txt"_cp, "PERCHÉ.TXT"},
   };
   for (const auto& c : cases) {
     const auto found = find_file(c.asked);
@@ -68,8 +65,8 @@ TEST_F(FileNames, NamesOutsideTheCurrentDirectoryAreRefused) {
   std::filesystem::create_directory("sub");
   put_file("sub/inner", "x");
   put_file("../vpc_outside_probe", "x");
-  for (const std::string& name : std::vector<std::string>{"../vpc_outside_probe", "sub/inner", "sub\\inner", "..", ".", "", "/etc/passwd",
-                                 std::string("a\0b", 3)}) {
+  for (const std::string& name : std::vector<std::string>{"../vpc_outside_probe", "sub/inner", "sub\\inner", "..", ".",
+                                                          "", "/etc/passwd", std::string("a\0b", 3)}) {
     EXPECT_FALSE(find_file(name).has_value()) << name;
     EXPECT_EQ(error_of([&] { read_file_start(name, 100); }), msg::kFileNotFound) << name;
     EXPECT_EQ(error_of([&] { write_whole_file(name, {'x'}); }), msg::kBadFileName) << name;

@@ -4,8 +4,8 @@
 #include <functional>
 #include <variant>
 
-#include "platform/pc.h"
 #include "platform/files/record_reader.h"
+#include "platform/pc.h"
 #include "platform/tests/temp_dir_fixture.h"
 
 namespace vpc {
@@ -14,11 +14,13 @@ namespace {
 using testing::error_of;
 
 // One read and what it gives.
+// clang-format off
 struct Str { std::string value; };
 struct Int { int16_t value; };
 struct Single { float value; };
 struct Double { double value; };
 struct Line { std::string value; };
+// clang-format on
 struct PastEnd {};
 using Read = std::variant<Str, Int, Single, Double, Line, PastEnd>;
 
@@ -26,21 +28,11 @@ void check_read(RecordReader& reader, const Read& read) {
   std::visit(
       [&](const auto& expected) {
         using T = std::decay_t<decltype(expected)>;
-        if constexpr (std::is_same_v<T, Str>) {
-          EXPECT_EQ(reader.next_string(), expected.value);
-        }
-        if constexpr (std::is_same_v<T, Int>) {
-          EXPECT_EQ(reader.next_int(), expected.value);
-        }
-        if constexpr (std::is_same_v<T, Single>) {
-          EXPECT_EQ(reader.next_single(), expected.value);
-        }
-        if constexpr (std::is_same_v<T, Double>) {
-          EXPECT_EQ(reader.next_double(), expected.value);
-        }
-        if constexpr (std::is_same_v<T, Line>) {
-          EXPECT_EQ(reader.next_line(), expected.value);
-        }
+        if constexpr (std::is_same_v<T, Str>) { EXPECT_EQ(reader.next_string(), expected.value); }
+        if constexpr (std::is_same_v<T, Int>) { EXPECT_EQ(reader.next_int(), expected.value); }
+        if constexpr (std::is_same_v<T, Single>) { EXPECT_EQ(reader.next_single(), expected.value); }
+        if constexpr (std::is_same_v<T, Double>) { EXPECT_EQ(reader.next_double(), expected.value); }
+        if constexpr (std::is_same_v<T, Line>) { EXPECT_EQ(reader.next_line(), expected.value); }
         if constexpr (std::is_same_v<T, PastEnd>) {
           EXPECT_EQ(error_of([&] { reader.next_string(); }), msg::kInputPastEnd);
           EXPECT_EQ(error_of([&] { reader.next_int(); }), msg::kInputPastEnd);
@@ -59,10 +51,10 @@ TEST(TextRecordReading, ItemsByTheRecordRules) {
       {"bare string trimmed of trailing blanks", "  name  ,  42  \r\n", {Str{"name"}, Int{42}, PastEnd{}}},
       {"score line", "\"Mario\",\" 1250\"\r\n", {Str{"Mario"}, Str{" 1250"}}},
       {"quoted number read as integer", "\" 1\",\" 0\"\r\n", {Int{0}, Int{0}, PastEnd{}}},
-      {"reals", "36.6,.1,1E-08,-3,-.5\r\n",
-       {Single{36.6f}, Single{0.1f}, Single{1e-8f}, Single{-3.0f}, Single{-0.5f}}},
+      {"reals", "36.6,.1,1E-08,-3,-.5\r\n", {Single{36.6f}, Single{0.1f}, Single{1e-8f}, Single{-3.0f}, Single{-0.5f}}},
       {"double", "0.1,1D-17\r\n", {Double{0.1}, Double{1e-17}}},
-      {"reals into integers, halves to even", "2.5,3.5,-2.5,0.5,1.5,-7.6\r\n",
+      {"reals into integers, halves to even",
+       "2.5,3.5,-2.5,0.5,1.5,-7.6\r\n",
        {Int{2}, Int{4}, Int{-2}, Int{0}, Int{2}, Int{-8}}},
       {"text that is no number", "abc,12x,,-\r\n", {Int{0}, Int{12}, Int{0}, Int{0}, PastEnd{}}},
       {"blank ends a number", "1 2\r\n", {Int{1}, Int{2}}},
@@ -74,8 +66,9 @@ TEST(TextRecordReading, ItemsByTheRecordRules) {
       {"empty bare items", ",x\r\n", {Str{""}, Str{"x"}}},
       {"quote without its end stops at the line end", "\"abc\r\ndef\r\n", {Str{"abc"}, Str{"def"}}},
       {"text after a closing quote belongs to no item", "\"ab\" junk,cd\r\n", {Str{"ab"}, Str{"cd"}}},
-      {"whole lines", "first, with comma \r\n\r\nthird", {Line{"first, with comma "}, Line{""}, Line{"third"},
-                                                          PastEnd{}}},
+      {"whole lines",
+       "first, with comma \r\n\r\nthird",
+       {Line{"first, with comma "}, Line{""}, Line{"third"}, PastEnd{}}},
       {"line after items", "1,2\r\nrest\r\n", {Int{1}, Int{2}, Line{"rest"}}},
       {"empty file", "", {PastEnd{}}},
       {"only blanks and line ends", "  \r\n \n", {PastEnd{}}},
@@ -161,20 +154,22 @@ TEST_F(TextFiles, RecordsWrittenByteForByte) {
     std::function<void(TextOutput&)> write;
     std::string bytes;
   } cases[] = {
-      {"score line", [](TextOutput& o) { o.item("Mario").item(str(1250)).end_record(); },
-       "\"Mario\",\" 1250\"\r\n"},
+      {"score line", [](TextOutput& o) { o.item("Mario").item(str(1250)).end_record(); }, "\"Mario\",\" 1250\"\r\n"},
       {"replay record", [](TextOutput& o) { o.item(0).item(0).end_record(); }, "0,0\r\n"},
       {"board choice", [](TextOutput& o) { o.item(str(8)).item(str(8)).item(3).end_record(); },
        "\x22\x20\x38\x22\x2C\x22\x20\x38\x22\x2C\x33\x0D\x0A"},
-      {"reals without blanks", [](TextOutput& o) {
+      {"reals without blanks",
+       [](TextOutput& o) {
          o.item(36.6f).item(0.5f).item(-3.0f).item(1e-8f).item(20.0f).item(36.6f + 0.1f).end_record();
        },
        "36.6,.5,-3,1E-08,20,36.7\r\n"},
       {"negative integer and double", [](TextOutput& o) { o.item(-40).item(0.1).end_record(); }, "-40,.1\r\n"},
+      // clang-format off
       {"each record starts without a comma", [](TextOutput& o) { o.item(1).end_record(); o.item(2).end_record(); },
        "1\r\n2\r\n"},
       {"string with comma and apostrophe", [](TextOutput& o) { o.item("a,'b").end_record(); }, "\"a,'b\"\r\n"},
       {"raw text", [](TextOutput& o) { o.raw("abc"); o.item(1).end_record(); }, "abc1\r\n"},
+      // clang-format on
       {"nothing", [](TextOutput&) {}, ""},
   };
   for (const auto& c : cases) {

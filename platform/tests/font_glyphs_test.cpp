@@ -23,7 +23,10 @@ TEST(FontGlyphs, EveryCodeHasAGlyphExceptTheBlankOnes) {
 }
 
 TEST(FontGlyphs, BlockCharactersFillTheirCells) {
-  struct Case { int code; uint8_t row_top, row_bottom; };
+  struct Case {
+    int code;
+    uint8_t row_top, row_bottom;
+  };
   const Case cases[] = {{219, 0xFF, 0xFF}, {223, 0xFF, 0x00}, {220, 0x00, 0xFF}, {221, 0xF0, 0xF0}, {222, 0x0F, 0x0F}};
   for (const auto& c : cases) {
     const auto i = static_cast<std::size_t>(c.code);

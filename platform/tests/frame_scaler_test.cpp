@@ -10,8 +10,8 @@ TEST(ScaleTaps, FramePixelsStaySolidWithOneBlendedPixelBetween) {
   EXPECT_EQ(scale_taps(2, 5), (std::vector<ScaleTap>{{0, 0, 0}, {0, 0, 0}, {0, 1, 128}, {1, 1, 0}, {1, 1, 0}}));
   const struct {
     int in, out;
-  } cases[] = {{200, 480}, {640, 640}, {200, 1080}, {640, 1440}, {320, 1280}, {400, 480}, {640, 320}, {200, 240},
-               {200, 519}, {640, 701}};
+  } cases[] = {{200, 480}, {640, 640}, {200, 1080}, {640, 1440}, {320, 1280},
+               {400, 480}, {640, 320}, {200, 240},  {200, 519},  {640, 701}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.in) + " to " + std::to_string(c.out));
     const std::vector<ScaleTap> taps = scale_taps(c.in, c.out);

@@ -32,8 +32,7 @@ struct RecordingKeys : KeyReceiver {
   void key_up(int host_id) override { log.push_back("up " + std::to_string(host_id)); }
 };
 
-SDL_Event key_event(Uint32 type, SDL_Scancode sc, SDL_Keycode sym, Uint16 mod = KMOD_NONE,
-                    bool repeat = false) {
+SDL_Event key_event(Uint32 type, SDL_Scancode sc, SDL_Keycode sym, Uint16 mod = KMOD_NONE, bool repeat = false) {
   SDL_Event e{};
   e.type = type;
   e.key.keysym.scancode = sc;
@@ -61,6 +60,7 @@ TEST(SpecialKey, MapsToTheMachinesKeys) {
   };
   auto x = [](char scan) { return std::string{'\0', scan}; };
   const Case cases[] = {
+      // clang-format off
       {SDLK_RETURN, KMOD_NONE, "\r"},   {SDLK_KP_ENTER, KMOD_NUM, "\r"},
       {SDLK_ESCAPE, KMOD_NONE, "\x1b"}, {SDLK_BACKSPACE, KMOD_NONE, "\b"},
       {SDLK_TAB, KMOD_NONE, "\t"},      {SDLK_UP, KMOD_NONE, x('H')},
@@ -71,15 +71,19 @@ TEST(SpecialKey, MapsToTheMachinesKeys) {
       {SDLK_DELETE, KMOD_NONE, x('S')}, {SDLK_F1, KMOD_NONE, x(';')},
       {SDLK_F2, KMOD_NONE, x('<')},     {SDLK_F5, KMOD_NONE, x('?')},
       {SDLK_F10, KMOD_NONE, x('D')},    {SDLK_a, KMOD_LCTRL, "\x01"},
+      // clang-format on
       {SDLK_z, KMOD_RCTRL | KMOD_SHIFT, "\x1a"},
-      {SDLK_KP_8, KMOD_NONE, x('H')},   {SDLK_KP_PERIOD, KMOD_NONE, x('S')},  // Num Lock off
+      {SDLK_KP_8, KMOD_NONE, x('H')},
+      {SDLK_KP_PERIOD, KMOD_NONE, x('S')},  // Num Lock off
   };
   for (const auto& c : cases) EXPECT_EQ(special_key(c.sym, c.mod), c.key) << SDL_GetKeyName(c.sym);
 
   // Typed as text: letters, Ctrl+Alt (AltGr) letters, keypad digits with Num Lock on, F11.
-  const std::pair<SDL_Keycode, Uint16> typed[] = {
-      {SDLK_a, KMOD_NONE}, {SDLK_e, KMOD_LCTRL | KMOD_RALT}, {SDLK_KP_8, KMOD_NUM},
-      {SDLK_SPACE, KMOD_NONE}, {SDLK_F11, KMOD_NONE}};
+  const std::pair<SDL_Keycode, Uint16> typed[] = {{SDLK_a, KMOD_NONE},
+                                                  {SDLK_e, KMOD_LCTRL | KMOD_RALT},
+                                                  {SDLK_KP_8, KMOD_NUM},
+                                                  {SDLK_SPACE, KMOD_NONE},
+                                                  {SDLK_F11, KMOD_NONE}};
   for (auto [sym, mod] : typed) EXPECT_EQ(special_key(sym, mod), std::nullopt) << SDL_GetKeyName(sym);
 }
 
@@ -92,16 +96,13 @@ TEST(KeyTranslator, PressesAndReleasesWithoutHostRepeats) {
   const auto A = SDL_SCANCODE_A;
   const auto E = SDL_SCANCODE_APOSTROPHE;
   const Case cases[] = {
-      {"typed letter",
-       {down(A, SDLK_a), text("a"), up(A, SDLK_a)},
-       {"down a 4", "up 4"}},
+      {"typed letter", {down(A, SDLK_a), text("a"), up(A, SDLK_a)}, {"down a 4", "up 4"}},
       {"accented letter arrives in CP437",
        {down(E, SDLK_QUOTE), text("è"), up(E, SDLK_QUOTE)},
        {"down \\138 52", "up 52"}},
       {"host repeats dropped, text and keys",
-       {down(A, SDLK_a), text("a"), down(A, SDLK_a, KMOD_NONE, true), text("a"),
-        down(SDL_SCANCODE_UP, SDLK_UP), down(SDL_SCANCODE_UP, SDLK_UP, KMOD_NONE, true),
-        up(SDL_SCANCODE_UP, SDLK_UP), up(A, SDLK_a)},
+       {down(A, SDLK_a), text("a"), down(A, SDLK_a, KMOD_NONE, true), text("a"), down(SDL_SCANCODE_UP, SDLK_UP),
+        down(SDL_SCANCODE_UP, SDLK_UP, KMOD_NONE, true), up(SDL_SCANCODE_UP, SDLK_UP), up(A, SDLK_a)},
        {"down a 4", "down \\0H 82", "up 82", "up 4"}},
       {"ctrl letter, no doubled text",
        {down(SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL), text("c"), up(SDL_SCANCODE_C, SDLK_c)},
@@ -112,9 +113,7 @@ TEST(KeyTranslator, PressesAndReleasesWithoutHostRepeats) {
       {"characters outside the code page are dropped",
        {down(SDL_SCANCODE_E, SDLK_e), text("€"), up(SDL_SCANCODE_E, SDLK_e)},
        {}},
-      {"release of a key never pressed here is not passed on",
-       {up(SDL_SCANCODE_LEFT, SDLK_LEFT)},
-       {}},
+      {"release of a key never pressed here is not passed on", {up(SDL_SCANCODE_LEFT, SDLK_LEFT)}, {}},
   };
   for (const auto& c : cases) {
     KeyTranslator translator;
@@ -127,10 +126,8 @@ TEST(KeyTranslator, PressesAndReleasesWithoutHostRepeats) {
 TEST(KeyTranslator, AltEnterTogglesFullscreenAndIsNotAKey) {
   KeyTranslator translator;
   RecordingKeys keys;
-  EXPECT_EQ(translator.on_event(down(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT), keys),
-            KeyAction::ToggleFullscreen);
-  EXPECT_EQ(translator.on_event(down(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT, true), keys),
-            KeyAction::None);
+  EXPECT_EQ(translator.on_event(down(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT), keys), KeyAction::ToggleFullscreen);
+  EXPECT_EQ(translator.on_event(down(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT, true), keys), KeyAction::None);
   translator.on_event(up(SDL_SCANCODE_RETURN, SDLK_RETURN), keys);
   EXPECT_TRUE(keys.log.empty());
 }

@@ -17,8 +17,8 @@ namespace vpc::testing {
 class ScratchDirectory {
  public:
   ScratchDirectory() : previous_(std::filesystem::current_path()) {
-    path_ = std::filesystem::temp_directory_path() / ("vpc-test-" + std::to_string(::getpid()) + "-" +
-                                                      std::to_string(std::random_device{}()));
+    path_ = std::filesystem::temp_directory_path() /
+            ("vpc-test-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(path_);
     std::filesystem::current_path(path_);
   }

@@ -5,8 +5,8 @@
 
 #include "machine_test_support.h"
 #include "platform/clock/clock.h"
-#include "platform/machine/error.h"
 #include "platform/keyboard/keyboard.h"
+#include "platform/machine/error.h"
 #include "platform/machine/machine.h"
 #include "platform/pc.h"
 
@@ -141,6 +141,7 @@ TEST(MachineSettings, FromTheEnvironment) {
     bool accepted;
   };
   const Case cases[] = {
+      // clang-format off
       {"VPC_VIDEO", "headless", true}, {"VPC_VIDEO", "sdl", true},     {"VPC_VIDEO", "x11", false},
       {"VPC_AUDIO", "none", true},     {"VPC_AUDIO", "wav:", false},   {"VPC_AUDIO", "loud", false},
       // A WAV file is a regular file: not a pipe or device, not in a directory that is not there.
@@ -152,15 +153,14 @@ TEST(MachineSettings, FromTheEnvironment) {
       {"VPC_CLOCK", "1980-01-01 00:00:00", true}, {"VPC_CLOCK", "2099-12-31 23:59:59", true},
       {"VPC_CLOCK", "1979-12-31 23:59:59", false}, {"VPC_CLOCK", "2100-01-01 00:00:00", false},
       {"VPC_CLOCK", "2262-04-11 23:47:17", false}, {"VPC_CLOCK", "9999-12-31 23:59:59", false},
+      // clang-format on
       {"VPC_CLOCK", "0000-01-01 00:00:00", false},
   };
   auto accepted = [] {
     try {
       Settings::from_environment();
       return true;
-    } catch (const SetupError&) {
-      return false;
-    }
+    } catch (const SetupError&) { return false; }
   };
   ASSERT_EQ(::mkfifo("pipe", 0600), 0);
   for (const Case& c : cases) {
@@ -189,9 +189,8 @@ TEST(MachineSettings, FromTheEnvironment) {
   }
 
   // Every value the README names for VPC_FULLSCREEN, read as it says.
-  const std::pair<const char*, bool> fullscreen_values[] = {{"1", true},  {"yes", true},    {"true", true},
-                                                            {"0", false}, {"no", false},    {"false", false},
-                                                            {"", false}};
+  const std::pair<const char*, bool> fullscreen_values[] = {
+      {"1", true}, {"yes", true}, {"true", true}, {"0", false}, {"no", false}, {"false", false}, {"", false}};
   for (const auto& [value, on] : fullscreen_values) {
     EnvironmentSetting fullscreen("VPC_FULLSCREEN", value);
     EXPECT_EQ(Settings::from_environment().fullscreen, on) << "VPC_FULLSCREEN=" << value;

@@ -1,9 +1,10 @@
+#include "platform/files/numtext.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "platform/files/numtext.h"
 #include "platform/pc.h"
 #include "platform/tests/temp_dir_fixture.h"
 
@@ -80,11 +81,10 @@ TEST(NumberText, TextToNumber) {
     const char* text;
     double value;
   } cases[] = {
-      {"12", 12},          {"  12abc", 12},   {" 1250", 1250}, {"-3.5", -3.5}, {"+7", 7},
-      {".5", 0.5},         {"-.5", -0.5},     {"5.", 5},       {"1E3", 1000},  {"1e-2", 0.01},
-      {"1D-2", 0.01},      {"2.5d+1", 25},    {"1E", 1},       {"1e+", 1},     {"1 2", 1},
-      {"abc", 0},          {"", 0},           {"   ", 0},      {"-", 0},       {".", 0},
-      {"- 3", 0},          {"\" 5\"", 0},     {"1E-500", 0},   {"00042", 42},  {"0.000", 0},
+      {"12", 12},    {"  12abc", 12}, {" 1250", 1250}, {"-3.5", -3.5}, {"+7", 7},      {".5", 0.5}, {"-.5", -0.5},
+      {"5.", 5},     {"1E3", 1000},   {"1e-2", 0.01},  {"1D-2", 0.01}, {"2.5d+1", 25}, {"1E", 1},   {"1e+", 1},
+      {"1 2", 1},    {"abc", 0},      {"", 0},         {"   ", 0},     {"-", 0},       {".", 0},    {"- 3", 0},
+      {"\" 5\"", 0}, {"1E-500", 0},   {"00042", 42},   {"0.000", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(val(c.text), c.value) << '"' << c.text << '"';
   EXPECT_EQ(error_of([] { val("1E400"); }), msg::kOverflow);
@@ -106,8 +106,8 @@ TEST(NumberText, CintRoundsHalvesToEven) {
     double value;
     int16_t rounded;
   } cases[] = {
-      {0.5, 0},   {1.5, 2},     {2.5, 2},         {3.5, 4},         {-0.5, 0},           {-1.5, -2},
-      {-2.5, -2}, {3.49, 3},    {3.51, 4},        {-3.51, -4},      {32767.4, 32767},    {-32768.5, -32768},
+      {0.5, 0},   {1.5, 2},  {2.5, 2},  {3.5, 4},    {-0.5, 0},        {-1.5, -2},
+      {-2.5, -2}, {3.49, 3}, {3.51, 4}, {-3.51, -4}, {32767.4, 32767}, {-32768.5, -32768},
   };
   for (const auto& c : cases) EXPECT_EQ(cint(c.value), c.rounded) << c.value;
   for (double bad : {32767.5, -32768.6, 40000.0, std::numeric_limits<double>::infinity(),

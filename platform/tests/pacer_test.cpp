@@ -14,12 +14,11 @@ TEST(Pacer, SleepsOffTheLeadOfTheVirtualClock) {
     int64_t virtual_ms, wall_ms, sleep_ms;
   };
   const Step steps[] = {
-      {5001, 101, 0},    // in step
-      {5001, 100, 0},    // 1 ms ahead: not worth a sleep
-      {5010, 102, 8},    // ahead by 8 ms
-      {5010, 110, 0},
-      {5010, 125, 0},    // behind by 15 ms: catches up
-      {5030, 125, 5},    // lag within the limit was not dropped
+      {5001, 101, 0},                  // in step
+      {5001, 100, 0},                  // 1 ms ahead: not worth a sleep
+      {5010, 102, 8},                  // ahead by 8 ms
+      {5010, 110, 0}, {5010, 125, 0},  // behind by 15 ms: catches up
+      {5030, 125, 5},                  // lag within the limit was not dropped
   };
   for (const auto& s : steps)
     EXPECT_EQ(pacer.sleep_needed(s.virtual_ms * ms, s.wall_ms * ms), s.sleep_ms * ms)

@@ -9,9 +9,7 @@
 namespace vpc {
 namespace {
 
-std::vector<uint8_t> bytes_of(const std::vector<uint16_t>& words) {
-  return bytes_from_words(words, words.size() * 2);
-}
+std::vector<uint8_t> bytes_of(const std::vector<uint16_t>& words) { return bytes_from_words(words, words.size() * 2); }
 
 TEST(PictureFormat, SixteenColourPlanesAreMsbFirst) {
   // Three pixels: colours 1 (plane 0), 2 (plane 1), 12 (planes 2 and 3).
@@ -54,9 +52,12 @@ TEST(PictureFormat, CellPictureSizeAndOddByteCount) {
 }
 
 TEST(PictureFormat, DecodeRoundTripsEveryFormat) {
-  struct Case { BlockFormat format; int colours; };
-  const Case cases[] = {{BlockFormat::sixteen_colours(), 16}, {BlockFormat::two_colours(), 2},
-                        {BlockFormat::colours_256(), 256}};
+  struct Case {
+    BlockFormat format;
+    int colours;
+  };
+  const Case cases[] = {
+      {BlockFormat::sixteen_colours(), 16}, {BlockFormat::two_colours(), 2}, {BlockFormat::colours_256(), 256}};
   for (const auto& c : cases) {
     constexpr int w = 13, h = 5;
     std::vector<uint8_t> colours(w * h);
@@ -94,18 +95,16 @@ TEST(MemoryImageFile, TrailingBytesAreIgnored) {
 
 TEST(MemoryImageFile, BadFiles) {
   const std::vector<std::vector<uint8_t>> bad = {
-      {},                                   // empty
-      {0xFD, 0, 0, 0, 0, 0},                // shorter than the header
-      {0xFE, 0, 0, 0, 0, 0, 0},             // wrong mark
-      {0xFD, 0, 0, 0, 0, 3, 0, 1, 2},       // shorter than its length
+      {},                              // empty
+      {0xFD, 0, 0, 0, 0, 0},           // shorter than the header
+      {0xFE, 0, 0, 0, 0, 0, 0},        // wrong mark
+      {0xFD, 0, 0, 0, 0, 3, 0, 1, 2},  // shorter than its length
   };
   for (const auto& f : bad) {
     try {
       memory_image_data(f);
       ADD_FAILURE() << "accepted a file of " << f.size() << " bytes";
-    } catch (const RuntimeError& e) {
-      EXPECT_STREQ(e.what(), "Bad file mode");
-    }
+    } catch (const RuntimeError& e) { EXPECT_STREQ(e.what(), "Bad file mode"); }
   }
 }
 

@@ -30,7 +30,7 @@ constexpr int64_t kMarch2024 = 1'709'294'400'000'000'000;
 
 TEST(HandOff, TheEnvironmentCarriesEveryField) {
   const HandOff sent{kMarch2024 + 1'234'567'890'123, kMarch2024 + 1'000, 17, kMarch2024 + 42,
-                     {"x", std::string("\0P", 2)}, "/tmp/back"};
+                     {"x", std::string("\0P", 2)},   "/tmp/back"};
   std::map<std::string, std::string> environment;
   for (const auto& [name, value] : hand_off_environment(sent)) environment[name] = value;
   const auto received = hand_off_from([&](const char* name) -> const char* {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,11 +8,11 @@
 
 #include "machine_test_support.h"
 #include "platform/clock/clock.h"
-#include "platform/screen/cp437.h"
 #include "platform/machine/error.h"
 #include "platform/machine/machine.h"
-#include "platform/pc.h"
 #include "platform/machine/programs.h"
+#include "platform/pc.h"
+#include "platform/screen/cp437.h"
 #include "platform/sound/speaker.h"
 
 namespace vpc {
@@ -23,9 +22,7 @@ using testing::EnvironmentSetting;
 using testing::ScratchDirectory;
 using testing::write_file;
 
-void make_program(const std::filesystem::path& name) {
-  std::filesystem::copy_file(VPC_TEST_CHILD, name);
-}
+void make_program(const std::filesystem::path& name) { std::filesystem::copy_file(VPC_TEST_CHILD, name); }
 
 TEST(FindProgram, DosNamesFindTheProgramIgnoringCaseAndExtension) {
   ScratchDirectory dir;
@@ -38,10 +35,9 @@ TEST(FindProgram, DosNamesFindTheProgramIgnoringCaseAndExtension) {
     const char* found;  // nullptr: none
   };
   const Case cases[] = {
-      {"ritmo2.exe", "RITMO2"}, {"RITMO2.EXE", "RITMO2"},      {"Ritmo2", "RITMO2"},
-      {"brux\x9F", "brux\xC6\x92"}, {"BRUX\x9F.EXE", "brux\xC6\x92"}, {"other.exe", "other.exe"},
-      {"OTHER", nullptr},       {"readme", nullptr},           {"missing.exe", nullptr},
-      {".exe", nullptr},
+      {"ritmo2.exe", "RITMO2"},         {"RITMO2.EXE", "RITMO2"},   {"Ritmo2", "RITMO2"}, {"brux\x9F", "brux\xC6\x92"},
+      {"BRUX\x9F.EXE", "brux\xC6\x92"}, {"other.exe", "other.exe"}, {"OTHER", nullptr},   {"readme", nullptr},
+      {"missing.exe", nullptr},         {".exe", nullptr},
   };
   for (const Case& c : cases) {
     const auto found = find_program(c.dos_name);
@@ -91,7 +87,7 @@ TEST(RunAndWait, TheChildGoesOnWithTheClockAndScriptAndHandsThemBack) {
   const auto note = ParentRun::child_note();
   EXPECT_NEAR(note.started, 0.3, 0.01);  // after the cost of starting a program
   EXPECT_EQ(note.key, "x");
-  EXPECT_NEAR(note.read_at, 0.4, 0.01);  // the script's wait began in the parent
+  EXPECT_NEAR(note.read_at, 0.4, 0.01);   // the script's wait began in the parent
   EXPECT_NEAR(run.seconds(), 2.4, 0.01);  // the child let two seconds pass
   EXPECT_EQ(wait_key(), "y");             // the parent goes on with the child's wait
   EXPECT_NEAR(run.seconds(), 5.4, 0.01);
@@ -112,7 +108,7 @@ TEST(RunAndWait, AChildThatEndsTheRunEndsTheParentToo) {
     double ends_at;
   };
   const Case cases[] = {
-      {"key \"k\"\nwait 1000\n", 0, 1.0},                       // the script ran out in the child
+      {"key \"k\"\nwait 1000\n", 0, 1.0},  // the script ran out in the child
       {"key \"k\"\nwait 500\nquit\n", 0, 0.5},
       {"key \"k\"\nuntil-text \"never\" 800\n", 3, 0.8},
   };
@@ -197,9 +193,7 @@ TEST(ReplaceProgram, AMissingProgramIsFileNotFound) {
   try {
     replace_program("brux\x9F");
     ADD_FAILURE() << "replaced by nothing";
-  } catch (const RuntimeError& error) {
-    EXPECT_STREQ(error.what(), "File not found");
-  }
+  } catch (const RuntimeError& error) { EXPECT_STREQ(error.what(), "File not found"); }
 }
 
 // A program file that cannot start ("File not found") leaves a headless run headless: what is

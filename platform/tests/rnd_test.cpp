@@ -1,10 +1,11 @@
+#include "platform/clock/rnd.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
 #include "platform/pc.h"
-#include "platform/clock/rnd.h"
 #include "platform/tests/temp_dir_fixture.h"
 
 namespace vpc {

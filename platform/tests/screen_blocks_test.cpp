@@ -15,22 +15,22 @@ void expect_illegal(const std::function<void()>& f) {
   try {
     f();
     ADD_FAILURE() << "no error";
-  } catch (const RuntimeError& e) {
-    EXPECT_STREQ(e.what(), "Illegal function call");
-  }
+  } catch (const RuntimeError& e) { EXPECT_STREQ(e.what(), "Illegal function call"); }
 }
 
 TEST(ScreenBlocks, PasteActionsOverAKnownBackground) {
+  // clang-format off
   struct Case { Mode mode; PutAction action; int under; int block; int expected; };
+  // clang-format on
   const Case cases[] = {
-      {Mode::Ega640, PutAction::Pset, 10, 5, 5},     {Mode::Ega640, PutAction::Preset, 10, 5, 10},
-      {Mode::Ega640, PutAction::Preset, 3, 0, 15},   {Mode::Ega640, PutAction::Or, 10, 5, 15},
-      {Mode::Ega640, PutAction::Xor, 10, 6, 12},     {Mode::Ega640, PutAction::And, 10, 6, 2},
-      {Mode::Ega320, PutAction::Preset, 0, 0, 15},   {Mode::Ega320, PutAction::Xor, 15, 15, 0},
-      {Mode::Vga320, PutAction::Pset, 200, 77, 77},  {Mode::Vga320, PutAction::Preset, 9, 0, 255},
-      {Mode::Vga320, PutAction::Preset, 9, 77, 178}, {Mode::Vga320, PutAction::Or, 0xF0, 0x0F, 0xFF},
+      {Mode::Ega640, PutAction::Pset, 10, 5, 5},        {Mode::Ega640, PutAction::Preset, 10, 5, 10},
+      {Mode::Ega640, PutAction::Preset, 3, 0, 15},      {Mode::Ega640, PutAction::Or, 10, 5, 15},
+      {Mode::Ega640, PutAction::Xor, 10, 6, 12},        {Mode::Ega640, PutAction::And, 10, 6, 2},
+      {Mode::Ega320, PutAction::Preset, 0, 0, 15},      {Mode::Ega320, PutAction::Xor, 15, 15, 0},
+      {Mode::Vga320, PutAction::Pset, 200, 77, 77},     {Mode::Vga320, PutAction::Preset, 9, 0, 255},
+      {Mode::Vga320, PutAction::Preset, 9, 77, 178},    {Mode::Vga320, PutAction::Or, 0xF0, 0x0F, 0xFF},
       {Mode::Vga320, PutAction::Xor, 0xFF, 0x0F, 0xF0}, {Mode::Vga320, PutAction::And, 0xF0, 0x3C, 0x30},
-      {Mode::Mono640, PutAction::Preset, 0, 0, 1},   {Mode::Mono640, PutAction::Xor, 1, 1, 0},
+      {Mode::Mono640, PutAction::Preset, 0, 0, 1},      {Mode::Mono640, PutAction::Xor, 1, 1, 0},
   };
   for (const auto& c : cases) {
     Screen s;
@@ -54,7 +54,8 @@ TEST(ScreenBlocks, ShortBufferPastesColourZeroAtTheBottom) {
     s.set_mode(mode);
     const std::vector<uint8_t> colours(8 * 4, 9);
     auto block = encode_block(8, 4, s.block_format(), colours.data());
-    const std::size_t row_bytes = static_cast<std::size_t>(s.block_format().plane_row_bytes(8) * s.block_format().planes);
+    const std::size_t row_bytes =
+        static_cast<std::size_t>(s.block_format().plane_row_bytes(8) * s.block_format().planes);
     block.resize((4 + 2 * row_bytes) / 2);  // the header and the first two rows only
     for (int y = 0; y < 10; ++y) s.line(0, y, 20, y, 14);
     s.put_block(2, 3, block, PutAction::Pset);
@@ -83,11 +84,13 @@ TEST(ScreenBlocks, Width338RoundTripsWithPaddedPlaneRows) {
 }
 
 TEST(ScreenBlocks, BlockNotWhollyOnTheScreenIsIllegal) {
+  // clang-format off
   struct Case { Mode mode; int x, y; bool fits; };
+  // clang-format on
   const Case cases[] = {
-      {Mode::Ega640, 630, 190, true},  {Mode::Ega640, 631, 190, false}, {Mode::Ega640, 630, 191, false},
-      {Mode::Ega640, -1, 0, false},    {Mode::Ega640, 0, -1, false},    {Mode::Ega320, 310, 0, true},
-      {Mode::Ega320, 311, 0, false},   {Mode::Vga320, 310, 190, true},  {Mode::Vga320, 310, 191, false},
+      {Mode::Ega640, 630, 190, true}, {Mode::Ega640, 631, 190, false}, {Mode::Ega640, 630, 191, false},
+      {Mode::Ega640, -1, 0, false},   {Mode::Ega640, 0, -1, false},    {Mode::Ega320, 310, 0, true},
+      {Mode::Ega320, 311, 0, false},  {Mode::Vga320, 310, 190, true},  {Mode::Vga320, 310, 191, false},
   };
   for (const auto& c : cases) {
     Screen s;

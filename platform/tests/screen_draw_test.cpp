@@ -52,8 +52,10 @@ TEST(ScreenDraw, LinesAreSolidAndClipped) {
 TEST(ScreenDraw, FillStaysInsideItsBorder) {
   Screen s = ega640();
   // Box outline in 4, fill 2 from inside; a stripe of the fill colour inside does not stop it.
-  s.line(10, 10, 30, 10, 4); s.line(10, 20, 30, 20, 4);
-  s.line(10, 10, 10, 20, 4); s.line(30, 10, 30, 20, 4);
+  s.line(10, 10, 30, 10, 4);
+  s.line(10, 20, 30, 20, 4);
+  s.line(10, 10, 10, 20, 4);
+  s.line(30, 10, 30, 20, 4);
   s.line(11, 15, 29, 15, 2);
   EXPECT_EQ(s.paint(20, 12, 2, 4), 19u * 9u);
   EXPECT_EQ(s.point(11, 19), 2);
@@ -65,8 +67,10 @@ TEST(ScreenDraw, FillStaysInsideItsBorder) {
 TEST(ScreenDraw, FillDoesNotLeakThroughDiagonalSteps) {
   Screen s = ega640();
   // A diamond drawn with diagonal lines: its outline touches only at corners.
-  s.line(50, 20, 70, 40, 6); s.line(70, 40, 50, 60, 6);
-  s.line(50, 60, 30, 40, 6); s.line(30, 40, 50, 20, 6);
+  s.line(50, 20, 70, 40, 6);
+  s.line(70, 40, 50, 60, 6);
+  s.line(50, 60, 30, 40, 6);
+  s.line(30, 40, 50, 20, 6);
   s.paint(50, 40, 6, 6);
   EXPECT_EQ(s.point(50, 40), 6);
   EXPECT_EQ(s.point(50, 19), 0);
@@ -75,7 +79,9 @@ TEST(ScreenDraw, FillDoesNotLeakThroughDiagonalSteps) {
 }
 
 TEST(ScreenDraw, FillBorderCases) {
+  // clang-format off
   struct Case { const char* what; int x1, y1, x2, y2; bool changes_interior; };
+  // clang-format on
   const Case cases[] = {
       {"plate two pixels high: the seed lies on the outline", 91, 25, 534, 26, false},
       {"plate two pixels wide", 200, 50, 201, 90, false},
@@ -95,9 +101,7 @@ TEST(ScreenDraw, FillBorderCases) {
     // The outline forms the bar; an interior, where there is one, is filled.
     EXPECT_EQ(s.point(c.x1, c.y1), 7);
     EXPECT_EQ(s.point(c.x2, c.y2), 7);
-    if (c.changes_interior) {
-      EXPECT_EQ(s.point(c.x1 + 1, c.y2 - 1), 7);
-    }
+    if (c.changes_interior) { EXPECT_EQ(s.point(c.x1 + 1, c.y2 - 1), 7); }
   }
 }
 
@@ -115,8 +119,10 @@ TEST(ScreenDraw, SeedOnTheBorderColourChangesNothing) {
 TEST(ScreenDraw, NestedOutlinesFillOnlyTheBand) {
   Screen s = ega640();
   auto box = [&](int x1, int y1, int x2, int y2, int c) {
-    s.line(x1, y1, x2, y1, c); s.line(x1, y2, x2, y2, c);
-    s.line(x1, y1, x1, y2, c); s.line(x2, y1, x2, y2, c);
+    s.line(x1, y1, x2, y1, c);
+    s.line(x1, y2, x2, y2, c);
+    s.line(x1, y1, x1, y2, c);
+    s.line(x2, y1, x2, y2, c);
   };
   box(100, 100, 160, 150, 9);
   box(103, 103, 157, 147, 9);

@@ -46,17 +46,15 @@ TEST_F(ScreenFacade, ACaptureWhollyOffTheScreenCostsNoTime) {
     int x1, y1, x2, y2;
     bool costs;
   };
-  const Case cases[] = {{-3, 5, -3, 5, false}, {5, -2, 5, -2, false}, {640, 5, 640, 5, false},
-                        {5, 200, 5, 200, false}, {-2, -4, -1, -3, false}, {0, 0, 0, 0, true},
+  const Case cases[] = {{-3, 5, -3, 5, false},      {5, -2, 5, -2, false},   {640, 5, 640, 5, false},
+                        {5, 200, 5, 200, false},    {-2, -4, -1, -3, false}, {0, 0, 0, 0, true},
                         {639, 199, 639, 199, true}, {-1, 5, 0, 5, true}};
   for (const Case& c : cases) {
     std::vector<uint16_t> probe(8, 0xFFFF);
     const int64_t before = machine_.clock().now_ns();
     get_block(c.x1, c.y1, c.x2, c.y2, probe);
     EXPECT_EQ(machine_.clock().now_ns() > before, c.costs) << c.x1 << "," << c.y1;
-    if (!c.costs) {
-      EXPECT_EQ(probe[2], 0) << c.x1 << "," << c.y1;
-    }
+    if (!c.costs) { EXPECT_EQ(probe[2], 0) << c.x1 << "," << c.y1; }
   }
 }
 

@@ -37,7 +37,8 @@ void draw_sample(Screen& s) {
   // A block of colour bands, pasted with PSET, then XOR-ed beside itself.
   std::vector<uint8_t> colours(32 * 24);
   for (int y = 0; y < 24; ++y)
-    for (int x = 0; x < 32; ++x) colours[static_cast<std::size_t>(y * 32 + x)] = static_cast<uint8_t>((x / 2 + y * 16) % n);
+    for (int x = 0; x < 32; ++x)
+      colours[static_cast<std::size_t>(y * 32 + x)] = static_cast<uint8_t>((x / 2 + y * 16) % n);
   const auto block = encode_block(32, 24, s.block_format(), colours.data());
   s.put_block(30, 60, block, PutAction::Pset);
   s.put_block(w - 40, h - 40, block, PutAction::Pset);
@@ -84,8 +85,10 @@ TEST(ScreenShots, EachModeWithTextLinesFillsAndBlocks) {
     in.read(head.data(), 24);
     EXPECT_EQ(std::string(head.data() + 1, 3), "PNG");
     const auto be32 = [&](int at) {
-      return (static_cast<uint8_t>(head[static_cast<std::size_t>(at)]) << 24) | (static_cast<uint8_t>(head[static_cast<std::size_t>(at + 1)]) << 16) |
-             (static_cast<uint8_t>(head[static_cast<std::size_t>(at + 2)]) << 8) | static_cast<uint8_t>(head[static_cast<std::size_t>(at + 3)]);
+      return (static_cast<uint8_t>(head[static_cast<std::size_t>(at)]) << 24) |
+             (static_cast<uint8_t>(head[static_cast<std::size_t>(at + 1)]) << 16) |
+             (static_cast<uint8_t>(head[static_cast<std::size_t>(at + 2)]) << 8) |
+             static_cast<uint8_t>(head[static_cast<std::size_t>(at + 3)]);
     };
     EXPECT_EQ(be32(16), f.width);
     EXPECT_EQ(be32(20), f.height);

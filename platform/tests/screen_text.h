@@ -22,9 +22,7 @@ template <typename Body>
 bool ends_program(Body&& body) {
   try {
     body();
-  } catch (const ProgramEnd&) {
-    return true;
-  }
+  } catch (const ProgramEnd&) { return true; }
   return false;
 }
 

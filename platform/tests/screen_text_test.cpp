@@ -3,15 +3,18 @@
 
 #include <string>
 
-#include "platform/screen/cp437.h"
 #include "platform/machine/error.h"
+#include "platform/screen/cp437.h"
 #include "platform/screen/screen.h"
 
 namespace vpc {
 namespace {
 
 TEST(ScreenText, ModeChangeSetsDefaults) {
-  struct Case { Mode mode; int columns, width, height, foreground; };
+  struct Case {
+    Mode mode;
+    int columns, width, height, foreground;
+  };
   const Case cases[] = {
       {Mode::Text, 80, 640, 400, 7},    {Mode::Mono640, 80, 640, 200, 1}, {Mode::Ega320, 40, 320, 200, 15},
       {Mode::Ega640, 80, 640, 200, 15}, {Mode::Vga320, 40, 320, 200, 15},
@@ -39,8 +42,11 @@ TEST(ScreenText, ModeChangeSetsDefaults) {
 }
 
 TEST(ScreenText, LocateOutsideTheScreenIsIllegal) {
-  struct Case { Mode mode; int row, column; };
-  const Case cases[] = {{Mode::Text, 0, 1}, {Mode::Text, 26, 1}, {Mode::Text, 1, 81},
+  struct Case {
+    Mode mode;
+    int row, column;
+  };
+  const Case cases[] = {{Mode::Text, 0, 1},    {Mode::Text, 26, 1},    {Mode::Text, 1, 81},
                         {Mode::Ega320, 1, 41}, {Mode::Vga320, 25, 41}, {Mode::Ega640, 1, 0}};
   for (const auto& c : cases) {
     Screen s;
@@ -139,7 +145,7 @@ TEST(ScreenText, TextModeColoursAndBlink) {
   EXPECT_EQ(on.pixels[0], 4);
   EXPECT_EQ(off.pixels[0], 1);
   EXPECT_EQ(on.pixels[7 + 15 * 640], 4);  // the full block fills its 8x16 cell
-  s.color(7, 10);  // text mode shows eight background colours
+  s.color(7, 10);                         // text mode shows eight background colours
   EXPECT_EQ(s.background(), 2);
 }
 

@@ -18,7 +18,8 @@ TEST(ScriptParse, EachCommandAndItsArguments) {
   const Case cases[] = {
       {"key Esc Enter Space Backspace Tab", {Kind::Key, 1, {"\x1b", "\r", " ", "\b", "\t"}, 0, ""}},
       {"key Up Down Left Right Del", {Kind::Key, 1, {ext('H'), ext('P'), ext('K'), ext('M'), ext('S')}, 0, ""}},
-      {"key F1 F10 Home End PgUp PgDn Ins", {Kind::Key, 1, {ext(';'), ext('D'), ext('G'), ext('O'), ext('I'), ext('Q'), ext('R')}, 0, ""}},
+      {"key F1 F10 Home End PgUp PgDn Ins",
+       {Kind::Key, 1, {ext(';'), ext('D'), ext('G'), ext('O'), ext('I'), ext('Q'), ext('R')}, 0, ""}},
       {"key esc ENTER", {Kind::Key, 1, {"\x1b", "\r"}, 0, ""}},
       {"key \"ab\" Enter \"c\"", {Kind::Key, 1, {"a", "b", "\r", "c"}, 0, ""}},
       {"key \"perch\xC3\xA9\"", {Kind::Key, 1, {"p", "e", "r", "c", "h", "\x82"}, 0, ""}},

@@ -47,7 +47,7 @@ TEST(ScriptRunner, CommandsRunInTurnOnTheVirtualClock) {
   ASSERT_TRUE(end);
   EXPECT_EQ(end->status, 0);  // exhausted
   EXPECT_EQ(host.now, 160 * kMs);
-  const std::vector<std::string> expected = {"0:type a", "0:type \r", "100:hold " + std::string("\0H", 2),
+  const std::vector<std::string> expected = {"0:type a",    "0:type \r",      "100:hold " + std::string("\0H", 2),
                                              "150:release", "150:shot s.png", "150:text t.txt"};
   EXPECT_EQ(host.events, expected);
 }
@@ -72,10 +72,9 @@ TEST(ScriptRunner, UntilTextEndsTheRunPastItsLimit) {
     int64_t ends_at_ms;
   };
   const Case cases[] = {
-      {"until-text \"Fine\" 200", 150, 0, 150},   // found, then the script is exhausted
-      {"until-text \"Fine\" 200", 200, 0, 200},   // found at the limit itself
-      {"until-text \"Fine\" 200", -1, 3, 200},
-      {"until-text \"Fine\" 200", 201, 3, 200},
+      {"until-text \"Fine\" 200", 150, 0, 150},  // found, then the script is exhausted
+      {"until-text \"Fine\" 200", 200, 0, 200},  // found at the limit itself
+      {"until-text \"Fine\" 200", -1, 3, 200},    {"until-text \"Fine\" 200", 201, 3, 200},
       {"until-text \"Fine\"", 59'999, 0, 59'999},  // default limit of one minute
       {"until-text \"Fine\"", -1, 3, 60'000},
   };
@@ -90,9 +89,7 @@ TEST(ScriptRunner, UntilTextEndsTheRunPastItsLimit) {
     }
     EXPECT_EQ(end->status, c.status) << c.script << " " << c.text_appears_ms;
     EXPECT_EQ(host.now, c.ends_at_ms * kMs) << c.script << " " << c.text_appears_ms;
-    if (c.status == 3) {
-      EXPECT_NE(end->message.find("\"Fine\""), std::string::npos) << end->message;
-    }
+    if (c.status == 3) { EXPECT_NE(end->message.find("\"Fine\""), std::string::npos) << end->message; }
   }
 }
 

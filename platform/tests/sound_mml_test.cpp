@@ -23,7 +23,8 @@ void expect_events(const std::vector<MmlEvent>& got, const std::vector<MmlEvent>
   ASSERT_EQ(got.size(), want.size()) << what;
   for (std::size_t i = 0; i < got.size(); ++i) {
     EXPECT_NEAR(got[i].frequency_hz, want[i].frequency_hz, 0.01) << what << " event " << i;
-    EXPECT_NEAR(static_cast<double>(got[i].sound_ns), static_cast<double>(want[i].sound_ns), 1) << what << " event " << i;
+    EXPECT_NEAR(static_cast<double>(got[i].sound_ns), static_cast<double>(want[i].sound_ns), 1)
+        << what << " event " << i;
     EXPECT_NEAR(static_cast<double>(got[i].silence_ns), static_cast<double>(want[i].silence_ns), 1)
         << what << " event " << i;
   }
@@ -66,7 +67,8 @@ TEST(SoundMml, OneTuneFromTheDefaultStateGivesItsNotes) {
       {"O0L64ad", {normal(hz(0, A), 31'250'000), normal(hz(0, D), 31'250'000)}},
       {"O1L30fec", {normal(hz(1, F), 66'666'667), normal(hz(1, E), 66'666'667), normal(hz(1, C), 66'666'667)}},
       {"L5dL2aL10d", {normal(hz(4, D), 400 * kMs), normal(hz(4, A), 1000 * kMs), normal(hz(4, D), 200 * kMs)}},
-      {"O4L50eaP50g", {normal(hz(4, E), 40 * kMs), normal(hz(4, A), 40 * kMs), rest(40 * kMs), normal(hz(4, G), 40 * kMs)}},
+      {"O4L50eaP50g",
+       {normal(hz(4, E), 40 * kMs), normal(hz(4, A), 40 * kMs), rest(40 * kMs), normal(hz(4, G), 40 * kMs)}},
       {"MB MF", {}},
       {"", {}},
   };
@@ -119,9 +121,9 @@ TEST(SoundMml, StateCarriesFromTuneToTune) {
 }
 
 TEST(SoundMml, BadTunesAreIllegalFunctionCallsAndChangeNothing) {
-  const std::vector<std::string> bad = {"O7", "O", "L0", "L65", "L", "T31", "T256", "N85", "N", "P0", "P65",
-                                        "P", "c0", "c65", "E#", "B+", "C-", "F-", "X", "H", "M", "MX", ".",
-                                        "c;", "L4.", "=", "O2A!", "L999999999999"};
+  const std::vector<std::string> bad = {"O7",  "O",  "L0", "L65", "L",   "T31", "T256", "N85",          "N", "P0",
+                                        "P65", "P",  "c0", "c65", "E#",  "B+",  "C-",   "F-",           "X", "H",
+                                        "M",   "MX", ".",  "c;",  "L4.", "=",   "O2A!", "L999999999999"};
   for (const std::string& tune : bad) {
     MmlState state;
     state.octave = 3;
@@ -129,9 +131,7 @@ TEST(SoundMml, BadTunesAreIllegalFunctionCallsAndChangeNothing) {
     try {
       parse_mml("L8O5" + tune, state);
       ADD_FAILURE() << "accepted " << tune;
-    } catch (const RuntimeError& e) {
-      EXPECT_STREQ(e.what(), "Illegal function call") << tune;
-    }
+    } catch (const RuntimeError& e) { EXPECT_STREQ(e.what(), "Illegal function call") << tune; }
     EXPECT_EQ(state, before) << tune;
   }
 }

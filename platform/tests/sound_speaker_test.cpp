@@ -105,8 +105,7 @@ TEST(SoundSpeaker, TimelineKeepsExactTimesAndTheTuneStateCarries) {
   rig.speaker.play("a");  // octave 1 and length 30 still hold
   rig.speaker.sound(500, 0.05);
   const int64_t l30 = 66'666'667;
-  const std::deque<SoundSpan> want = {
-      {0, l30 * 7 / 8, 220.0}, {l30, l30 * 7 / 8, 220.0}, {2 * l30, 2'747'253, 500.0}};
+  const std::deque<SoundSpan> want = {{0, l30 * 7 / 8, 220.0}, {l30, l30 * 7 / 8, 220.0}, {2 * l30, 2'747'253, 500.0}};
   ASSERT_EQ(rig.speaker.timeline().size(), want.size());
   for (std::size_t i = 0; i < want.size(); ++i) {
     EXPECT_EQ(rig.speaker.timeline()[i].start_ns, want[i].start_ns) << i;
@@ -149,9 +148,7 @@ TEST(SoundSpeaker, OutOfRangeIsAnIllegalFunctionCallAndPlaysNothing) {
     try {
       c.call(rig.speaker);
       ADD_FAILURE() << "accepted " << c.name;
-    } catch (const RuntimeError& e) {
-      EXPECT_STREQ(e.what(), "Illegal function call") << c.name;
-    }
+    } catch (const RuntimeError& e) { EXPECT_STREQ(e.what(), "Illegal function call") << c.name; }
     EXPECT_EQ(rig.now, 0) << c.name;
     EXPECT_EQ(rig.log.calls.size(), 1u) << c.name;
   }
@@ -169,8 +166,7 @@ TEST(SoundSpeaker, SuspendResumeAndCloseReachTheSinkAtTheClock) {
   rig.speaker.resume();
   rig.speaker.play("P4");
   rig.speaker.close();
-  EXPECT_EQ(rig.log.calls,
-            (std::vector<std::string>{"tone 0 100 440", "suspend 0", "resume 5000", "close 5500"}));
+  EXPECT_EQ(rig.log.calls, (std::vector<std::string>{"tone 0 100 440", "suspend 0", "resume 5000", "close 5500"}));
 }
 
 }  // namespace

@@ -142,8 +142,8 @@ TEST(SoundWav, SamplesLieWhereTheVirtualClockPutsThem) {
   fs::path file = temp_wav("placed");
   {
     ProgramRun run(file, AudioStart::Fresh, 7'000 * kMs);  // the origin is the clock at the start
-    run.speaker.play("P8");                         // 250 ms of silence
-    run.speaker.sound(1000, 1.82);                  // 100 ms: samples 12000 to 16800
+    run.speaker.play("P8");                                // 250 ms of silence
+    run.speaker.sound(1000, 1.82);                         // 100 ms: samples 12000 to 16800
     run.work_until(8'000 * kMs);
     run.speaker.close();
   }
@@ -234,7 +234,8 @@ TEST(SoundWav, ContinuingAMissingOrForeignFileStartsANewOne) {
   };
   const std::vector<Case> cases = {
       {"missing", [](const fs::path&) {}},
-      {"not a wave file", [](const fs::path& p) { std::ofstream(p) << "just some text, long enough to hold a header....."; }},
+      {"not a wave file",
+       [](const fs::path& p) { std::ofstream(p) << "just some text, long enough to hold a header....."; }},
       {"shorter than a header", [](const fs::path& p) { std::ofstream(p) << "RIFF"; }},
   };
   for (const Case& c : cases) {

@@ -58,7 +58,8 @@ class InTemporaryDirectory : public ::testing::Test {
   }
   static std::vector<std::string> directory_names() {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+      names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -73,9 +74,7 @@ template <typename Action>
 std::string error_of(Action&& action) {
   try {
     action();
-  } catch (const RuntimeError& error) {
-    return error.what();
-  }
+  } catch (const RuntimeError& error) { return error.what(); }
   return "";
 }
 

@@ -11,12 +11,11 @@ TEST(Letterbox, FitsTheLargest4x3PictureCentred) {
     Rect expected;
   };
   const Case cases[] = {
-      {1280, 960, {0, 0, 1280, 960}},    // exactly 4:3
+      {1280, 960, {0, 0, 1280, 960}},      // exactly 4:3
       {1920, 1080, {240, 0, 1440, 1080}},  // bars left and right
-      {800, 1000, {0, 200, 800, 600}},   // bars above and below
-      {1001, 750, {0, 0, 1000, 750}},    // one odd column: picture never wider than the output
-      {641, 480, {0, 0, 640, 480}},
-      {0, 480, {0, 0, 0, 0}},
+      {800, 1000, {0, 200, 800, 600}},     // bars above and below
+      {1001, 750, {0, 0, 1000, 750}},      // one odd column: picture never wider than the output
+      {641, 480, {0, 0, 640, 480}},       {0, 480, {0, 0, 0, 0}},
   };
   for (const auto& c : cases) EXPECT_EQ(letterbox_4x3(c.w, c.h), c.expected) << c.w << "x" << c.h;
 }
@@ -32,7 +31,7 @@ TEST(InitialWindow, ScaleOrThreeQuartersOfTheDisplay) {
   EXPECT_EQ(initial_window_size(16, {1920, 1080}), (Size{1280, 960}));
   EXPECT_EQ(initial_window_size(2, {1280, 959}), (Size{640, 480}));
   EXPECT_EQ(initial_window_size(1, {600, 450}), (Size{449, 337}));
-  EXPECT_EQ(initial_window_size(4, {0, 0}), (Size{2560, 1920}));      // display unknown
+  EXPECT_EQ(initial_window_size(4, {0, 0}), (Size{2560, 1920}));  // display unknown
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The window's icon drawn from a picture file: the drawn part enlarged as it shows on the screen,
 // the ground around it transparent.
+#include "platform/screen/window_icon.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,18 +9,18 @@
 #include <vector>
 
 #include "platform/screen/picture.h"
-#include "platform/screen/window_icon.h"
 
 namespace vpc {
 namespace {
 
 // A ring of colour 1 with black inside, on a black ground: 8x5 pixels, drawn part 4x3.
 std::vector<uint8_t> ring_picture() {
-  const std::string rows = "........"
-                           "..1111.."
-                           "..1..1.."
-                           "..1111.."
-                           "........";
+  const std::string rows =
+      "........"
+      "..1111.."
+      "..1..1.."
+      "..1111.."
+      "........";
   std::vector<uint8_t> colours;
   for (char c : rows) colours.push_back(c == '1' ? 1 : 0);
   const std::vector<uint16_t> words = encode_block(8, 5, BlockFormat::sixteen_colours(), colours.data());
@@ -70,9 +72,9 @@ TEST(WindowIcon, NoIconFromWhatIsNoPictureOrShowsNothing) {
   const std::vector<uint16_t> words = encode_block(8, 5, BlockFormat::sixteen_colours(), black.data());
   const std::vector<std::vector<uint8_t>> files = {
       memory_image_file(bytes_from_words(words, words.size() * 2)),  // all ground
-      {},                                                           // empty
-      {'G', 'I', 'F', '8', '9', 'a', 0, 0},                         // another format
-      {0xFD, 0, 0, 0, 0, 200, 0, 1, 2},                             // shorter than it says
+      {},                                                            // empty
+      {'G', 'I', 'F', '8', '9', 'a', 0, 0},                          // another format
+      {0xFD, 0, 0, 0, 0, 200, 0, 1, 2},                              // shorter than it says
   };
   for (const auto& file : files) EXPECT_FALSE(icon_from_picture(file, Mode::Ega640)) << file.size();
 }

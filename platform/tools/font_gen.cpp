@@ -85,7 +85,9 @@ PsfFont load_psf(const std::string& path) {
     bool in_sequence = false;  // sequences of combined characters are skipped
     if (psf2) {
       while (at < b.size() && b[at] != 0xFF) {
+        // clang-format off
         if (b[at] == 0xFE) { in_sequence = true; ++at; continue; }
+        // clang-format on
         char32_t cp = utf8_at(b, at);
         if (!in_sequence) font.glyphs.emplace(cp, g);
       }
@@ -95,7 +97,10 @@ PsfFont load_psf(const std::string& path) {
         uint16_t u = static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
         at += 2;
         if (u == 0xFFFF) break;
-        if (u == 0xFFFE) { in_sequence = true; continue; }
+        if (u == 0xFFFE) {
+          in_sequence = true;
+          continue;
+        }
         if (!in_sequence) font.glyphs.emplace(u, g);
       }
     }
@@ -109,7 +114,9 @@ std::array<char32_t, 256> read_cp437_table(const std::string& path) {
   std::array<char32_t, 256> table{};
   size_t n = 0;
   for (size_t i = 0; i + 1 < text.size() && n < 256; ++i) {
+    // clang-format off
     if (text[i] == '/' && text[i + 1] == '/') { i = text.find('\n', i); if (i == std::string::npos) break; continue; }
+    // clang-format on
     if (text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
       size_t len = 0;
       table[n++] = static_cast<char32_t>(std::stoul(text.substr(i + 2), &len, 16));
@@ -172,7 +179,9 @@ void emit(std::ostream& out, const char* name, int height, const std::array<char
         from.clear();
         for (const auto& f : fonts) {
           if (f.height != height) continue;
+          // clang-format off
           if (const auto* g = own_glyph(f, table, code)) { rows = *g; from = f.name; break; }
+          // clang-format on
         }
         if (from.empty()) {
           std::fprintf(stderr, "font_gen: no %d-pixel glyph for code 0x%02X (U+%04X)\n", height, code,
@@ -188,7 +197,8 @@ void emit(std::ostream& out, const char* name, int height, const std::array<char
       out << (r ? ", " : "") << hex;
     }
     char note[64];
-    std::snprintf(note, sizeof note, "}},  // 0x%02X U+%04X ", code, static_cast<unsigned>(table[static_cast<size_t>(code)]));
+    std::snprintf(note, sizeof note, "}},  // 0x%02X U+%04X ", code,
+                  static_cast<unsigned>(table[static_cast<size_t>(code)]));
     out << note << from << "\n";
   }
   out << "}};\n\n";
@@ -198,7 +208,8 @@ void emit(std::ostream& out, const char* name, int height, const std::array<char
 
 int main(int argc, char** argv) {
   try {
-    if (argc < 4) throw std::runtime_error("usage: font_gen OUT.cpp CP437_TABLE.inc EXTRA.txt --16 FONT... --8 FONT...");
+    if (argc < 4)
+      throw std::runtime_error("usage: font_gen OUT.cpp CP437_TABLE.inc EXTRA.txt --16 FONT... --8 FONT...");
     const auto table = read_cp437_table(argv[2]);
     const auto extra = read_extra(argv[3]);
     std::vector<PsfFont> fonts;

@@ -1,5 +1,7 @@
 // The built-in board: the table's invariants, and LETTURA's wall variants under a scripted
 // random source; the board's cells and the draws of the creature's floor cell.
+#include "shared/builtin_board.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -7,8 +9,6 @@
 #include <set>
 #include <utility>
 #include <vector>
-
-#include "shared/builtin_board.h"
 
 namespace shared {
 namespace {
@@ -58,8 +58,8 @@ struct Scripted {
   }
 };
 
-constexpr float kDraw3 = 0.5f;    // INT(RND * 4) + 1 = 3
-constexpr float kDraw4 = 0.99f;   // 4
+constexpr float kDraw3 = 0.5f;   // INT(RND * 4) + 1 = 3
+constexpr float kDraw4 = 0.99f;  // 4
 
 std::string built_cell(int x, int y, float value, int* draws = nullptr) {
   auto VAR = std::make_unique<Board>();

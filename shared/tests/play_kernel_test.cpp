@@ -15,7 +15,7 @@ TEST(HeroCell, TheWholePartIsTheFloor) {
   struct Case {
     int pixels, cell_size, first, expected;
   };
-  const Case cases[] = {{0, 16, 0, 1},  {15, 16, 0, 1},  {16, 16, 0, 2},  {-1, 16, 0, 0}, {-2, 16, 10, 10},
+  const Case cases[] = {{0, 16, 0, 1},   {15, 16, 0, 1},   {16, 16, 0, 2}, {-1, 16, 0, 0},   {-2, 16, 10, 10},
                         {-16, 16, 0, 0}, {-17, 16, 0, -1}, {-3, 38, 5, 5}, {265, 38, 91, 98}};
   for (const Case& c : cases)
     EXPECT_EQ(hero_cell(c.pixels, c.cell_size, c.first), c.expected) << c.pixels << "/" << c.cell_size;
@@ -27,7 +27,7 @@ TEST(AddCapped, StopsAtTheSixteenBitLimits) {
     int delta;
     int16_t expected;
   };
-  const Case cases[] = {{32760, 5, 32765}, {32760, 100, 32767}, {32767, 1, 32767},
+  const Case cases[] = {{32760, 5, 32765},      {32760, 100, 32767},  {32767, 1, 32767},
                         {-32760, -100, -32768}, {-32768, -1, -32768}, {100, -60, 40}};
   for (const Case& c : cases) {
     int16_t counter = c.start;

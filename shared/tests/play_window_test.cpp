@@ -1,5 +1,7 @@
 // The play window's shared pieces: where the generator's last cell is announced, and the paste
 // that is skipped off the screen.
+#include "shared/play_window.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +9,6 @@
 
 #include "platform/machine/machine.h"
 #include "platform/pc.h"
-#include "shared/play_window.h"
 
 namespace shared {
 namespace {
@@ -22,15 +23,15 @@ TEST(AnnouncePosition, OnlyACellInsideTheWindowAwayFromTheHerosPixelsIsDrawn) {
   };
   // Window origin (IN, HH) = (7, 11): columns 8 to 14, rows 12 to 22 lie inside.
   const Case cases[] = {
-      {true, 9, 8, 12, 96, 16, true, 9, 15, 0},         // the window's top-left cell
-      {true, 9, 14, 22, 96, 16, true, 9, 255, 160},     // its bottom-right cell
-      {true, 9, 15, 12, 96, 16, false, 9, 0, 0},        // one column beyond
-      {true, 9, 7, 12, 96, 16, false, 9, 0, 0},         // the origin column itself
-      {true, 9, 8, 23, 96, 16, false, 9, 0, 0},         // one row below
-      {false, 3, 10, 15, 96, 16, true, 3, 95, 48},      // a toilet's second draw, any kind
-      {false, 9, 10, 15, 96, 16, false, 0, 0, 0},       // nothing announced: the draw forgotten
-      {true, 9, 10, 15, 3, 16, false, 9, 95, 48},       // column offset 3 equals J
-      {true, 9, 10, 15, 96, 4, false, 9, 95, 48},       // row offset 4 equals K
+      {true, 9, 8, 12, 96, 16, true, 9, 15, 0},      // the window's top-left cell
+      {true, 9, 14, 22, 96, 16, true, 9, 255, 160},  // its bottom-right cell
+      {true, 9, 15, 12, 96, 16, false, 9, 0, 0},     // one column beyond
+      {true, 9, 7, 12, 96, 16, false, 9, 0, 0},      // the origin column itself
+      {true, 9, 8, 23, 96, 16, false, 9, 0, 0},      // one row below
+      {false, 3, 10, 15, 96, 16, true, 3, 95, 48},   // a toilet's second draw, any kind
+      {false, 9, 10, 15, 96, 16, false, 0, 0, 0},    // nothing announced: the draw forgotten
+      {true, 9, 10, 15, 3, 16, false, 9, 95, 48},    // column offset 3 equals J
+      {true, 9, 10, 15, 96, 4, false, 9, 95, 48},    // row offset 4 equals K
   };
   for (const Case& c : cases) {
     ItemDraws d;

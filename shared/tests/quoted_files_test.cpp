@@ -29,8 +29,11 @@ TEST_F(QuotedFiles, ReadAsTextItemsWhateverTheirForm) {
     const char* bytes;
     int16_t RESE, BEP2;
   };
-  const Case cases[] = {{"\" 1\",\" 1\"\r\n", 1, 1}, {"\"0\",\"0\"\r\n", 0, 0}, {"1,0\r\n", 1, 0},
-                        {"0,0\r\n", 0, 0},           {"\"si\",\"2.6\"\r\n", 0, 3}};
+  const Case cases[] = {{"\" 1\",\" 1\"\r\n", 1, 1},
+                        {"\"0\",\"0\"\r\n", 0, 0},
+                        {"1,0\r\n", 1, 0},
+                        {"0,0\r\n", 0, 0},
+                        {"\"si\",\"2.6\"\r\n", 0, 3}};
   for (const Case& c : cases) {
     put_file("rese.tmp", c.bytes);
     const ReplayTexts texts = read_replay_texts();

@@ -1,8 +1,9 @@
 // The small files, byte for byte as the other programs of the family read and write them.
+#include "shared/small_files.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/tests/temp_dir_fixture.h"
-#include "shared/small_files.h"
 
 namespace shared {
 namespace {
@@ -38,8 +39,8 @@ TEST_F(SmallFiles, ProcessorChoiceAsRead) {
     const char* bytes;
     int16_t PROC;
   };
-  const Case cases[] = {{"0\r\n", 0}, {"1\r\n", 1}, {"5\r\n", 5}, {"180\r\n", 180},
-                        {"\"1\"\r\n", 0}, {"veloce\r\n", 0}};
+  const Case cases[] = {{"0\r\n", 0},     {"1\r\n", 1},     {"5\r\n", 5},
+                        {"180\r\n", 180}, {"\"1\"\r\n", 0}, {"veloce\r\n", 0}};
   for (const Case& c : cases) {
     put_file("proce.tip", c.bytes);
     EXPECT_EQ(read_processor_choice(), c.PROC) << c.bytes;
@@ -113,8 +114,8 @@ TEST_F(SmallFiles, ScoreFileOfBareItemsAndShortFiles) {
 }
 
 TEST(ScoreValue, NumberTheTextBeginsWith) {
-  const std::pair<const char*, int16_t> cases[] = {
-      {" 1250", 1250}, {" 0", 0}, {"-40", -40}, {"abc", 0}, {"", 0}, {"  12xyz", 12}, {" 2.5", 2}};
+  const std::pair<const char*, int16_t> cases[] = {{" 1250", 1250}, {" 0", 0},       {"-40", -40}, {"abc", 0},
+                                                   {"", 0},         {"  12xyz", 12}, {" 2.5", 2}};
   for (auto [text, value] : cases) EXPECT_EQ(score_value(text), value) << '"' << text << '"';
 }
 

@@ -76,8 +76,8 @@ TEST_F(RasterFonts, RegistersTheFontsOfAFile) {
     const char* name;
     int registered;
   };
-  const Case cases[] = {{"two.fon", 2}, {"TWO.FON", 2}, {"bare.fnt", 1}, {"junk.fon", 0},
-                        {"empty.fon", 0}, {"missing.fon", 0}};
+  const Case cases[] = {{"two.fon", 2},  {"TWO.FON", 2},   {"bare.fnt", 1},
+                        {"junk.fon", 0}, {"empty.fon", 0}, {"missing.fon", 0}};
   for (const Case& c : cases) {
     vpc::unregister_fonts();
     EXPECT_EQ(vpc::register_fonts(c.name), c.registered) << c.name;
@@ -100,9 +100,8 @@ TEST_F(RasterFonts, RequestLoadsAndSelects) {
   };
   const Case cases[] = {
       {"s3,n0-n1", 2, 0}, {"s10,n0-n1", 2, 1}, {"s8,n0-n1", 2, 0},  // nearest size, first of equals
-      {"n1", 1, 1},       {"", 2, 0},          {"S9 , N0-1", 2, 1},
-      {"n0-n7", 2, 0},    {"n1-n0", 2, 0},     {"n5", 0, -1},
-      {"x,y,s", 2, 0},
+      {"n1", 1, 1},       {"", 2, 0},          {"S9 , N0-1", 2, 1}, {"n0-n7", 2, 0},
+      {"n1-n0", 2, 0},    {"n5", 0, -1},       {"x,y,s", 2, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(vpc::load_font(c.request), c.loaded) << c.request;

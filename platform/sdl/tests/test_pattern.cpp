@@ -5,10 +5,9 @@
 namespace vpc::test {
 
 namespace {
-constexpr Rgb kEga[16] = {{0, 0, 0},       {0, 0, 170},     {0, 170, 0},    {0, 170, 170},
-                          {170, 0, 0},     {170, 0, 170},   {170, 85, 0},   {170, 170, 170},
-                          {85, 85, 85},    {85, 85, 255},   {85, 255, 85},  {85, 255, 255},
-                          {255, 85, 85},   {255, 85, 255},  {255, 255, 85}, {255, 255, 255}};
+constexpr Rgb kEga[16] = {{0, 0, 0},     {0, 0, 170},     {0, 170, 0},    {0, 170, 170},  {170, 0, 0},   {170, 0, 170},
+                          {170, 85, 0},  {170, 170, 170}, {85, 85, 85},   {85, 85, 255},  {85, 255, 85}, {85, 255, 255},
+                          {255, 85, 85}, {255, 85, 255},  {255, 255, 85}, {255, 255, 255}};
 }
 
 Frame test_pattern(int width, int height, int shift) {
@@ -23,8 +22,7 @@ Frame test_pattern(int width, int height, int shift) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
-      int colour = (static_cast<int>(x / sq_w) + static_cast<int>(y / sq_h)) % 2 ? kCheckerLight
-                                                                                 : kCheckerDark;
+      int colour = (static_cast<int>(x / sq_w) + static_cast<int>(y / sq_h)) % 2 ? kCheckerLight : kCheckerDark;
       if (dx * dx + dy * dy <= 1.0) colour = kCircle;
       if (x == 0 || y == 0 || x == width - 1 || y == height - 1) colour = kBorder;
       f.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =

@@ -71,8 +71,7 @@ int main(int argc, char** argv) {
       }
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
-    std::printf("%dx%d: %.2f s wall, CPU %.2f%% of a core\n", w, h, wall,
-                100.0 * (cpu_seconds() - cpu0) / wall);
+    std::printf("%dx%d: %.2f s wall, CPU %.2f%% of a core\n", w, h, wall, 100.0 * (cpu_seconds() - cpu0) / wall);
     std::fflush(stdout);
   }
   // The place a program started now would take.

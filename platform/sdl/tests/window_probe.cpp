@@ -54,7 +54,8 @@ std::string icon_size(Display* display, Window window) {
   unsigned char* data = nullptr;
   std::string size = "0x0";
   if (XGetWindowProperty(display, window, icon, 0, 1 << 20, False, XA_CARDINAL, &type, &format, &count, &after,
-                         &data) == Success && data != nullptr && format == 32 && count > 2) {
+                         &data) == Success &&
+      data != nullptr && format == 32 && count > 2) {
     const auto* values = reinterpret_cast<const unsigned long*>(data);
     const unsigned long pixels = values[0] * values[1];
     bool shows = false;
@@ -133,8 +134,8 @@ int main(int argc, char** argv) {
     }
     usleep(100'000);
   }
-  std::printf("window_probe: no window of instance \"%s\" as expected within %g s; last seen: %s\n",
-              instance.c_str(), seconds, last.c_str());
+  std::printf("window_probe: no window of instance \"%s\" as expected within %g s; last seen: %s\n", instance.c_str(),
+              seconds, last.c_str());
   XCloseDisplay(display);
   return 1;
 }

@@ -29,9 +29,7 @@ class WindowTest : public ::testing::Test {
   }
 };
 
-uint32_t argb(const Rgb& c) {
-  return 0xFF000000u | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | uint32_t{c.b};
-}
+uint32_t argb(const Rgb& c) { return 0xFF000000u | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | uint32_t{c.b}; }
 
 struct Shot {
   Size size;
@@ -51,8 +49,7 @@ Shot draw_and_read(SdlView& view, const Frame& frame) {
 
 // The longest run of pixels that are none of the frame's colours along a line: the width of the
 // blur at an edge.
-int longest_blend(const Shot& shot, const std::set<uint32_t>& colours, int x0, int y0, int dx,
-                  int dy, int steps) {
+int longest_blend(const Shot& shot, const std::set<uint32_t>& colours, int x0, int y0, int dx, int dy, int steps) {
   int longest = 0, run = 0;
   for (int i = 0; i < steps; ++i) {
     bool blend = colours.count(shot.at(x0 + i * dx, y0 + i * dy)) == 0;
@@ -69,16 +66,13 @@ TEST_F(WindowTest, EveryFrameSizeShowsAt4x3SharpBetweenBlackBars) {
     Rect picture;  // where the 4:3 picture must stand
   };
   const Case cases[] = {
-      {{640, 200}, {640, 480}, {0, 0, 640, 480}},
-      {{320, 200}, {640, 480}, {0, 0, 640, 480}},
-      {{640, 400}, {640, 480}, {0, 0, 640, 480}},
-      {{640, 200}, {1000, 600}, {100, 0, 800, 600}},
-      {{640, 200}, {600, 700}, {0, 125, 600, 450}},
-      {{320, 200}, {1280, 960}, {0, 0, 1280, 960}},
+      {{640, 200}, {640, 480}, {0, 0, 640, 480}},   {{320, 200}, {640, 480}, {0, 0, 640, 480}},
+      {{640, 400}, {640, 480}, {0, 0, 640, 480}},   {{640, 200}, {1000, 600}, {100, 0, 800, 600}},
+      {{640, 200}, {600, 700}, {0, 125, 600, 450}}, {{320, 200}, {1280, 960}, {0, 0, 1280, 960}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.frame.w) + "x" + std::to_string(c.frame.h) + " in " +
-                 std::to_string(c.window.w) + "x" + std::to_string(c.window.h));
+    SCOPED_TRACE(std::to_string(c.frame.w) + "x" + std::to_string(c.frame.h) + " in " + std::to_string(c.window.w) +
+                 "x" + std::to_string(c.window.h));
     ViewOptions options;
     options.title = "window test";
     options.place = WindowPlace{0, 0, c.window.w, c.window.h};
@@ -99,18 +93,10 @@ TEST_F(WindowTest, EveryFrameSizeShowsAt4x3SharpBetweenBlackBars) {
     EXPECT_TRUE(whitish(p.x + p.w / 3, p.y + p.h - 1));
     EXPECT_TRUE(whitish(p.x, p.y + p.h / 3));
     EXPECT_TRUE(whitish(p.x + p.w - 1, p.y + p.h / 3));
-    if (p.x > 0) {
-      EXPECT_EQ(shot.at(p.x - 1, p.h / 2), black);
-    }
-    if (p.x + p.w < c.window.w) {
-      EXPECT_EQ(shot.at(p.x + p.w, p.h / 2), black);
-    }
-    if (p.y > 0) {
-      EXPECT_EQ(shot.at(p.w / 2, p.y - 1), black);
-    }
-    if (p.y + p.h < c.window.h) {
-      EXPECT_EQ(shot.at(p.w / 2, p.y + p.h), black);
-    }
+    if (p.x > 0) { EXPECT_EQ(shot.at(p.x - 1, p.h / 2), black); }
+    if (p.x + p.w < c.window.w) { EXPECT_EQ(shot.at(p.x + p.w, p.h / 2), black); }
+    if (p.y > 0) { EXPECT_EQ(shot.at(p.w / 2, p.y - 1), black); }
+    if (p.y + p.h < c.window.h) { EXPECT_EQ(shot.at(p.w / 2, p.y + p.h), black); }
 
     // The circle is round: as wide as it is high, a third of the picture's height.
     const uint32_t yellow = argb(frame.palette[test::kCircle]);
@@ -161,13 +147,13 @@ TEST_F(WindowTest, PictureEdgesShowTheFrameEdgesAndNothingBeyond) {
     Size window;
   };
   const Case cases[] = {
-      {{640, 200}, {640, 480}},  {{320, 200}, {640, 480}},  {{640, 400}, {640, 480}},
-      {{640, 200}, {1000, 600}}, {{320, 200}, {600, 700}},  {{640, 200}, {701, 519}},
+      {{640, 200}, {640, 480}},  {{320, 200}, {640, 480}},   {{640, 400}, {640, 480}},
+      {{640, 200}, {1000, 600}}, {{320, 200}, {600, 700}},   {{640, 200}, {701, 519}},
       {{320, 200}, {1280, 960}}, {{640, 400}, {1920, 1080}}, {{640, 200}, {768, 576}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.frame.w) + "x" + std::to_string(c.frame.h) + " in " +
-                 std::to_string(c.window.w) + "x" + std::to_string(c.window.h));
+    SCOPED_TRACE(std::to_string(c.frame.w) + "x" + std::to_string(c.frame.h) + " in " + std::to_string(c.window.w) +
+                 "x" + std::to_string(c.window.h));
     ViewOptions options;
     options.title = "window test";
     options.place = WindowPlace{0, 0, c.window.w, c.window.h};
@@ -196,8 +182,8 @@ TEST_F(WindowTest, PictureEdgesShowTheFrameEdgesAndNothingBeyond) {
         if (px == e.colour) continue;
         if (wrong++ == 0) first = px, first_x = e.x0 + i * e.dx, first_y = e.y0 + i * e.dy;
       }
-      EXPECT_EQ(wrong, 0) << e.edge << " edge: " << std::hex << first << " at " << std::dec
-                          << first_x << "," << first_y << " instead of " << std::hex << e.colour;
+      EXPECT_EQ(wrong, 0) << e.edge << " edge: " << std::hex << first << " at " << std::dec << first_x << "," << first_y
+                          << " instead of " << std::hex << e.colour;
     }
   }
 }
@@ -236,11 +222,9 @@ TEST_F(WindowTest, FullscreenCoversTheDisplayAndComesBack) {
   Shot shot = draw_and_read(view, frame);
   ASSERT_EQ(shot.size, (Size{display_w, display_h}));
   const Rect p = letterbox_4x3(display_w, display_h);
-  EXPECT_EQ(shot.at(p.x, p.y + p.h / 2), argb(frame.palette[2]));            // the left edge
+  EXPECT_EQ(shot.at(p.x, p.y + p.h / 2), argb(frame.palette[2]));             // the left edge
   EXPECT_EQ(shot.at(p.x + p.w - 1, p.y + p.h / 2), argb(frame.palette[14]));  // the right edge
-  if (p.x > 0) {
-    EXPECT_EQ(shot.at(p.x - 1, p.y + p.h / 2), 0xFF000000u);
-  }
+  if (p.x > 0) { EXPECT_EQ(shot.at(p.x - 1, p.y + p.h / 2), 0xFF000000u); }
 
   view.toggle_fullscreen();
   EXPECT_FALSE(view.fullscreen());
@@ -254,8 +238,7 @@ TEST_F(WindowTest, FullscreenCoversTheDisplayAndComesBack) {
 struct Keys : KeyReceiver {
   std::vector<std::string> log;
   void key_down(const std::string& key, int host_id) override {
-    log.push_back("down " + std::to_string(static_cast<unsigned char>(key.back())) + " " +
-                  std::to_string(host_id));
+    log.push_back("down " + std::to_string(static_cast<unsigned char>(key.back())) + " " + std::to_string(host_id));
   }
   void key_up(int host_id) override { log.push_back("up " + std::to_string(host_id)); }
 };
@@ -325,9 +308,7 @@ TEST_F(WindowTest, TakesThePlaceLeftByTheProgramBefore) {
   ::setenv("VPC_WINDOW_Y", "40", 1);
   ::setenv("VPC_WINDOW_W", "700", 1);
   ::setenv("VPC_WINDOW_H", "500", 1);
-  {
-    auto backend = make_window_backend(small_window());
-  }
+  { auto backend = make_window_backend(small_window()); }
   EXPECT_STREQ(std::getenv("VPC_WINDOW_X"), "30");
   EXPECT_STREQ(std::getenv("VPC_WINDOW_Y"), "40");
   EXPECT_STREQ(std::getenv("VPC_WINDOW_W"), "700");
