@@ -61,11 +61,14 @@ done
 run_seconds() {
   (cd "$1" && VPC_VIDEO=headless VPC_SCRIPT="$2" VPC_AUDIO="$3" VPC_CLOCK="2023-04-02 10:00:00" python3 -c '
 import resource, subprocess, sys, time
+# The children'"'"'s times from before (a process keeps them across exec) are not the game'"'"'s.
+before = resource.getrusage(resource.RUSAGE_CHILDREN)
 start = time.perf_counter()
 subprocess.run(["./bruvio72"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 wall = time.perf_counter() - start
 use = resource.getrusage(resource.RUSAGE_CHILDREN)
-print(f"{wall:.6f} {use.ru_utime + use.ru_stime:.6f}")')
+cpu = use.ru_utime + use.ru_stime - before.ru_utime - before.ru_stime
+print(f"{wall:.6f} {cpu:.6f}")')
 }
 
 # Best and median of the numbers on standard input.
