@@ -61,7 +61,6 @@ class BackgroundSink final : public AudioSink {
 
   void wait_until_done() {
     std::unique_lock lock(mutex_);
-    if (idle_) wake_.notify_one();
     done_.wait(lock, [this] { return queued_.empty() && idle_; });
   }
 
