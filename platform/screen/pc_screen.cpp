@@ -98,13 +98,11 @@ void paint(int x, int y, int fill, int border) { charge(Cost::Pixel, the_screen(
 
 void get_block(int x1, int y1, int x2, int y2, std::span<uint16_t> buffer) {
   const Screen& s = the_screen();
-  const std::vector<uint16_t> block = s.get_block(x1, y1, x2, y2);
-  if (block.size() > buffer.size()) fail(msg::kIllegalFunctionCall);
-  std::copy(block.begin(), block.end(), buffer.begin());
+  const std::size_t words = s.get_block(x1, y1, x2, y2, buffer);
   // A block wholly off the screen reads clear without reading the screen: it costs no time.
   const bool wholly_off =
       std::max(x1, x2) < 0 || std::max(y1, y2) < 0 || std::min(x1, x2) >= s.width() || std::min(y1, y2) >= s.height();
-  if (!wholly_off) charge(Cost::BlockByte, block.size() * 2);
+  if (!wholly_off) charge(Cost::BlockByte, words * 2);
 }
 
 void put_block(int x, int y, std::span<const uint16_t> buffer, PutAction action) {

@@ -1,6 +1,7 @@
 #include "platform/screen/picture.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/machine/error.h"
 #include "platform/screen/pixel_bytes.h"
@@ -45,7 +46,21 @@ std::vector<uint16_t> encode_block(int width, int height, int bits_per_pixel, co
 }
 
 std::vector<uint16_t> encode_block(int width, int height, BlockFormat format, const uint8_t* colours) {
-  std::vector<uint8_t> bytes(format.block_bytes(width, height), 0);
+  std::vector<uint16_t> words(block_words(width, height, format));
+  encode_block_into(width, height, format, colours, static_cast<std::size_t>(width), words);
+  return words;
+}
+
+std::size_t block_words(int width, int height, BlockFormat format) {
+  return (format.block_bytes(width, height) + 1) / 2;
+}
+
+void encode_block_into(int width, int height, BlockFormat format, const uint8_t* colours, std::size_t stride,
+                       std::span<uint16_t> out) {
+  const std::span<uint16_t> words = out.first(block_words(width, height, format));
+  std::fill(words.begin(), words.end(), uint16_t{0});
+  // The words' bytes in memory are the block's bytes in order (a little-endian host).
+  auto* bytes = reinterpret_cast<uint8_t*>(words.data());
   const auto row_bits = static_cast<uint16_t>(width * format.bits_per_pixel);
   bytes[0] = static_cast<uint8_t>(row_bits & 0xFF);
   bytes[1] = static_cast<uint8_t>(row_bits >> 8);
@@ -53,18 +68,19 @@ std::vector<uint16_t> encode_block(int width, int height, BlockFormat format, co
   bytes[3] = static_cast<uint8_t>((height >> 8) & 0xFF);
   const auto w = static_cast<std::size_t>(width);
   for (int y = 0; y < height; ++y) {
-    const uint8_t* row = colours + static_cast<std::size_t>(y) * w;
+    const uint8_t* row = colours + static_cast<std::size_t>(y) * stride;
     if (format.bits_per_pixel == 8) {
-      std::copy_n(row, w, bytes.begin() + static_cast<std::ptrdiff_t>(plane_row_start(format, width, y, 0)));
+      std::copy_n(row, w, bytes + plane_row_start(format, width, y, 0));
       continue;
     }
-    for (int p = 0; p < format.planes; ++p) {
-      uint8_t* plane = bytes.data() + plane_row_start(format, width, y, p);
-      for (std::size_t x = 0; x < w; ++x)
-        plane[x / 8] = static_cast<uint8_t>(plane[x / 8] | (((row[x] >> p) & 1) << (7 - x % 8)));
+    // Eight pixels at a time: bit p of each colour into plane p's byte.
+    uint8_t* plane = bytes + plane_row_start(format, width, y, 0);
+    const auto r = static_cast<std::size_t>(format.plane_row_bytes(width));
+    for (std::size_t x = 0; x < w; x += 8) {
+      const uint64_t eight = load_some_pixels(row + x, w - x);
+      for (int p = 0; p < format.planes; ++p) plane[static_cast<std::size_t>(p) * r + x / 8] = gather_bits(eight, p);
     }
   }
-  return words_from_bytes(bytes);
 }
 
 uint8_t block_byte(std::span<const uint16_t> words, std::size_t index) {
@@ -96,27 +112,32 @@ void block_row(std::span<const uint16_t> words, BlockFormat format, int y, std::
   const int width = block_width(words, format);
   const std::size_t r = static_cast<std::size_t>(format.plane_row_bytes(width));
   const std::size_t count = std::min(out.size(), static_cast<std::size_t>(std::max(width, 0)));
-  // The bytes of the row's planes, those past the end of the words as 0.
-  uint8_t planes[4][kMaxPlaneRowBytes];
+  const auto planes = static_cast<std::size_t>(format.planes);
+  const std::size_t start = plane_row_start(format, width, y, 0);
+  // The row's planes lie one after another; read where they are (the words' bytes in memory
+  // are the block's bytes in order), or copied with the bytes past the end of the words as 0.
+  const uint8_t* row = reinterpret_cast<const uint8_t*>(words.data()) + start;
+  uint8_t padded[4 * kMaxPlaneRowBytes];
   const std::size_t have = words.size() * 2;
-  for (int p = 0; p < format.planes; ++p) {
-    const std::size_t start = plane_row_start(format, width, y, p);
-    for (std::size_t i = 0; i < r; ++i) {
-      const std::size_t at = start + i;
-      planes[p][i] = at < have ? static_cast<uint8_t>(words[at / 2] >> (8 * (at % 2))) : uint8_t{0};
-    }
+  if (start + planes * r > have) {
+    for (std::size_t i = 0; i < planes * r; ++i) padded[i] = block_byte(words, start + i);
+    row = padded;
   }
   if (format.bits_per_pixel == 8) {
-    std::copy_n(planes[0], count, out.begin());
+    std::copy_n(row, count, out.begin());
     return;
   }
   // Eight pixels at a time: each plane byte spread to one bit of eight bytes.
   for (std::size_t x = 0; x < count; x += 8) {
     uint64_t eight = 0;
-    for (int p = 0; p < format.planes; ++p) eight |= kSpreadBits[planes[p][x / 8]] << p;
-    uint8_t colours[8];
-    store_pixels(colours, eight);
-    std::copy_n(colours, std::min<std::size_t>(8, count - x), out.begin() + static_cast<std::ptrdiff_t>(x));
+    for (std::size_t p = 0; p < planes; ++p) eight |= kSpreadBits[row[p * r + x / 8]] << p;
+    if (count - x >= 8) {
+      store_pixels(&out[x], eight);
+    } else {
+      uint8_t colours[8];
+      store_pixels(colours, eight);
+      std::copy_n(colours, count - x, out.begin() + static_cast<std::ptrdiff_t>(x));
+    }
   }
 }
 
@@ -156,7 +177,7 @@ void load_memory_image(std::span<const uint8_t> file, std::span<uint16_t> buffer
   const auto data = all.first(std::min(all.size(), buffer.size() * 2));
   // Whole words low byte first; an odd last byte takes the low half of its word alone.
   const std::size_t whole = data.size() / 2;
-  for (std::size_t i = 0; i < whole; ++i) buffer[i] = static_cast<uint16_t>(data[2 * i] | data[2 * i + 1] << 8);
+  std::memcpy(buffer.data(), data.data(), whole * 2);  // a little-endian host: the bytes as they are
   if (data.size() % 2 != 0) buffer[whole] = static_cast<uint16_t>((buffer[whole] & 0xFF00) | data.back());
 }
 

@@ -50,6 +50,12 @@ struct BlockFormat {
 // 256-colour layout.
 std::vector<uint16_t> encode_block(int width, int height, int bits_per_pixel, const uint8_t* colours);
 std::vector<uint16_t> encode_block(int width, int height, BlockFormat format, const uint8_t* colours);
+// Words of a block (header included) of that size and format.
+std::size_t block_words(int width, int height, BlockFormat format);
+// The same block into the first block_words() entries of `out` (which must hold them), the
+// colour numbers of row y starting at colours + y * stride.
+void encode_block_into(int width, int height, BlockFormat format, const uint8_t* colours, std::size_t stride,
+                       std::span<uint16_t> out);
 
 // Byte `index` of a block held in words; bytes beyond the words read as 0.
 uint8_t block_byte(std::span<const uint16_t> words, std::size_t index);

@@ -19,6 +19,12 @@ inline constexpr std::array<uint64_t, 256> kSpreadBits = [] {
   return t;
 }();
 
+// The other way: bit `plane` of each of eight bytes gathered into one byte, byte 0's in bit 7.
+// The product puts bit 0 of byte i (bit 8i) at bit 63 - i and nothing else in the top byte.
+inline uint8_t gather_bits(uint64_t eight, int plane) {
+  return static_cast<uint8_t>((((eight >> plane) & 0x0101010101010101ULL) * 0x8040201008040201ULL) >> 56);
+}
+
 inline uint64_t load_pixels(const uint8_t* at) {
   uint64_t word = 0;
   std::memcpy(&word, at, sizeof word);
@@ -26,14 +32,11 @@ inline uint64_t load_pixels(const uint8_t* at) {
 }
 inline void store_pixels(uint8_t* at, uint64_t word) { std::memcpy(at, &word, sizeof word); }
 
-// How many of the eight bytes differ.
-inline int changed_bytes(uint64_t a, uint64_t b) {
-  constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-  const uint64_t x = a ^ b;
-  // The top bit of each byte set when the byte is not zero.
-  const uint64_t nonzero = (((x & kLow7) + kLow7) | x) & ~kLow7;
-  // The eight top bits summed into the top byte (no population-count instruction needed).
-  return static_cast<int>(((nonzero >> 7) * 0x0101010101010101ULL) >> 56);
+// Up to eight bytes from `at` in the low bytes of a word, the rest 0.
+inline uint64_t load_some_pixels(const uint8_t* at, std::size_t count) {
+  uint64_t word = 0;
+  std::memcpy(&word, at, count < 8 ? count : 8);
+  return word;
 }
 
 }  // namespace vpc

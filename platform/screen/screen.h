@@ -90,6 +90,8 @@ class Screen {
   // Captures the block between two corners (any order) in the memory-image layout of the mode.
   // Pixels off the screen read as 0.
   std::vector<uint16_t> get_block(int x1, int y1, int x2, int y2) const;
+  // The same into the start of `out`; the words it took. Too small an `out`: "Illegal function call".
+  std::size_t get_block(int x1, int y1, int x2, int y2, std::span<uint16_t> out) const;
   // Pastes a block with its top-left pixel at (x, y); width = word 0 / b of the mode, height =
   // word 1. A block not wholly on the screen: "Illegal function call". Bytes missing from a
   // short buffer read as 0. Returns the pixels of the block.
@@ -117,6 +119,7 @@ class Screen {
   void require_cell(int row, int column) const;
 
   Mode mode_ = Mode::Text;
+  static constexpr std::size_t kMaxWidth = 640;  // the widest mode's
   int width_ = 640, height_ = 400, columns_ = 80, cell_height_ = 16;
   std::vector<uint8_t> pixels_;  // graphics modes: width_ * height_ colour numbers
   std::vector<uint8_t> grid_;    // 25 * columns_ character codes

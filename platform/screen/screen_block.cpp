@@ -1,5 +1,7 @@
 // Capturing and pasting blocks in the memory-image layout.
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -10,21 +12,38 @@ namespace vpc {
 
 std::vector<uint16_t> Screen::get_block(int x1, int y1, int x2, int y2) const {
   require_graphics();
+  const int w = std::abs(x2 - x1) + 1, h = std::abs(y2 - y1) + 1;
+  std::vector<uint16_t> words(block_words(w, h, block_format()));
+  get_block(x1, y1, x2, y2, words);
+  return words;
+}
+
+std::size_t Screen::get_block(int x1, int y1, int x2, int y2, std::span<uint16_t> out) const {
+  require_graphics();
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
   const int w = x2 - x1 + 1, h = y2 - y1 + 1;
+  const BlockFormat format = block_format();
+  const std::size_t words = block_words(w, h, format);
+  if (words > out.size()) fail(msg::kIllegalFunctionCall);
+  const auto stride = static_cast<std::size_t>(width_);
+  if (on_screen(x1, y1) && on_screen(x2, y2)) {
+    encode_block_into(w, h, format, &pixels_[static_cast<std::size_t>(y1) * stride + static_cast<std::size_t>(x1)],
+                      stride, out);
+    return words;
+  }
   const auto uw = static_cast<std::size_t>(w);
   std::vector<uint8_t> colours(uw * static_cast<std::size_t>(h), 0);
   // The part of each row on the screen is copied; the rest stays 0.
   const int left = std::max(x1, 0), right = std::min(x2, width_ - 1);
   for (int y = std::max(y1, 0); y <= std::min(y2, height_ - 1) && left <= right; ++y) {
-    const uint8_t* from =
-        &pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(left)];
+    const uint8_t* from = &pixels_[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(left)];
     std::copy_n(from, right - left + 1,
                 colours.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y - y1) * uw +
                                                               static_cast<std::size_t>(left - x1)));
   }
-  return encode_block(w, h, block_format(), colours.data());
+  encode_block_into(w, h, format, colours.data(), uw, out);
+  return words;
 }
 
 std::size_t Screen::put_block(int x, int y, std::span<const uint16_t> words, PutAction action) {
@@ -35,7 +54,8 @@ std::size_t Screen::put_block(int x, int y, std::span<const uint16_t> words, Put
   if (!on_screen(x, y) || !on_screen(x + std::max(w, 1) - 1, y + std::max(h, 1) - 1)) fail(msg::kIllegalFunctionCall);
   const auto mask = static_cast<uint8_t>(colour_count() - 1);
   const auto uw = static_cast<std::size_t>(w);
-  std::vector<uint8_t> row(uw);
+  std::array<uint8_t, kMaxWidth> row_bytes;  // the block fits on the screen
+  const std::span<uint8_t> row(row_bytes.data(), uw);
   uint64_t changed = 0;
   for (int by = 0; by < h; ++by) {
     block_row(words, format, by, row);
@@ -52,11 +72,11 @@ std::size_t Screen::put_block(int x, int y, std::span<const uint16_t> words, Put
     }
     for (std::size_t bx = 0; bx < uw; ++bx) {
       const auto result = static_cast<uint8_t>(row[bx] & mask);
-      changed += under[bx] != result;
+      changed |= under[bx] ^ result;
       under[bx] = result;
     }
   }
-  changes_ += changed;
+  changes_ += changed != 0;
   return static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
 }
 

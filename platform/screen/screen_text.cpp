@@ -47,10 +47,10 @@ void Screen::write_cell(int row, int column, uint8_t code) {
     uint8_t* line = &pixels_[(y0 + gy) * w + x0];
     const uint64_t on = kSpreadBits[glyph[gy]] * 0xFF;
     const uint64_t eight = (fg8 & on) | (bg8 & ~on);
-    changed += static_cast<uint64_t>(changed_bytes(load_pixels(line), eight));
+    changed |= load_pixels(line) ^ eight;
     store_pixels(line, eight);
   }
-  changes_ += changed;
+  changes_ += changed != 0;
 }
 
 void Screen::scroll_window() {
