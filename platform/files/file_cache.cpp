@@ -1,10 +1,10 @@
 #include "platform/files/file_cache.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <ctime>
-#include <filesystem>
 #include <optional>
 #include <unordered_map>
 
@@ -60,7 +60,9 @@ struct Cache {
   std::unordered_map<std::string, CachedStart> starts;
   std::size_t bytes = 0;
   std::optional<Identity> directory;
-  std::vector<std::string> names;
+  bool names_read = false;
+  NameKey key_of = nullptr;
+  std::unordered_map<std::string, std::vector<std::string>> names_by_key;
 };
 
 Cache& cache() {
@@ -95,18 +97,28 @@ std::vector<uint8_t> file_start_cached(const std::string& utf8_name, std::size_t
   return bytes;
 }
 
-const std::vector<std::string>& directory_names() {
+const std::vector<std::string>& directory_names_with_key(const std::string& key, NameKey key_of) {
   Cache& c = cache();
   const auto now = identity_of(".", false);
-  if (now && c.directory == now) return c.names;
-  c.directory.reset();
-  c.names.clear();
-  std::error_code ec;
-  for (auto it = std::filesystem::directory_iterator(".", ec); !ec && it != std::filesystem::directory_iterator();
-       it.increment(ec))
-    c.names.push_back(it->path().filename().string());
-  if (now && settled(*now) && identity_of(".", false) == now) c.directory = now;
-  return c.names;
+  if (!(now && c.directory == now && c.names_read && c.key_of == key_of)) {
+    c.directory.reset();
+    c.names_by_key.clear();
+    c.key_of = key_of;
+    if (DIR* dir = ::opendir(".")) {
+      while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        if (std::string k = key_of(name); !k.empty()) c.names_by_key[std::move(k)].push_back(name);
+      }
+      ::closedir(dir);
+    }
+    for (auto& [k, names] : c.names_by_key) std::sort(names.begin(), names.end());
+    c.names_read = true;
+    if (now && settled(*now) && identity_of(".", false) == now) c.directory = now;
+  }
+  static const std::vector<std::string> none;
+  const auto it = c.names_by_key.find(key);
+  return it == c.names_by_key.end() ? none : it->second;
 }
 
 void forget_cached_files() {
@@ -114,7 +126,8 @@ void forget_cached_files() {
   c.starts.clear();
   c.bytes = 0;
   c.directory.reset();
-  c.names.clear();
+  c.names_read = false;
+  c.names_by_key.clear();
 }
 
 }  // namespace vpc

@@ -52,6 +52,19 @@ bool is_leftover_temporary(const std::string& name) {
   return true;
 }
 
+std::string upper_case(std::string_view cp437) {
+  std::string upper(cp437);
+  for (char& c : upper) c = static_cast<char>(upper_cp437(static_cast<uint8_t>(c)));
+  return upper;
+}
+
+// A name on disk is found by its upper-case CP437 form; one the programs cannot spell, never.
+std::string lookup_key(const std::string& on_disk) {
+  const std::string as_cp437 = cp437_from_utf8(on_disk);
+  if (utf8_from_cp437(as_cp437) != on_disk) return "";
+  return upper_case(as_cp437);
+}
+
 WriteFunction& write_function() {
   static WriteFunction function;
   return function;
@@ -135,13 +148,7 @@ bool is_plain_name(std::string_view name) {
   return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
-bool same_name_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (upper_cp437(static_cast<uint8_t>(a[i])) != upper_cp437(static_cast<uint8_t>(b[i]))) return false;
-  }
-  return true;
-}
+bool same_name_ignoring_case(std::string_view a, std::string_view b) { return upper_case(a) == upper_case(b); }
 
 std::optional<fs::path> find_file(std::string_view cp437_name) {
   if (!is_plain_name(cp437_name)) return std::nullopt;
@@ -150,16 +157,11 @@ std::optional<fs::path> find_file(std::string_view cp437_name) {
   if (fs::is_regular_file(exact, ec)) return exact;
 
   // Several names that differ only in case: the first in byte order, so the choice is repeatable.
-  std::optional<fs::path> found;
-  for (const std::string& on_disk : directory_names()) {
-    const std::string as_cp437 = cp437_from_utf8(on_disk);
-    if (utf8_from_cp437(as_cp437) != on_disk) continue;  // a name the programs cannot spell
-    if (!same_name_ignoring_case(as_cp437, cp437_name)) continue;
+  for (const std::string& on_disk : directory_names_with_key(upper_case(cp437_name), lookup_key)) {
     std::error_code type_ec;
-    if (!fs::is_regular_file(fs::path(on_disk), type_ec)) continue;
-    if (!found || on_disk < found->string()) found = fs::path(on_disk);
+    if (fs::is_regular_file(fs::path(on_disk), type_ec)) return fs::path(on_disk);
   }
-  return found;
+  return std::nullopt;
 }
 
 fs::path path_for_writing(std::string_view cp437_name) {
