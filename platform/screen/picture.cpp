@@ -12,9 +12,6 @@ namespace {
 constexpr uint8_t kMark = 0xFD;
 constexpr std::size_t kHeaderBytes = 7;
 
-// A plane row of a block holds at most this many bytes (a 16-bit width in bits).
-constexpr std::size_t kMaxPlaneRowBytes = 0x10000 / 8;
-
 void put_u16(std::vector<uint8_t>& out, uint16_t value) {
   out.push_back(static_cast<uint8_t>(value & 0xFF));
   out.push_back(static_cast<uint8_t>(value >> 8));
@@ -108,36 +105,37 @@ int block_pixel(std::span<const uint16_t> words, BlockFormat format, int x, int 
   return colour;
 }
 
+const uint8_t* block_row_bytes(std::span<const uint16_t> words, BlockFormat format, int y, uint8_t* spare) {
+  const int width = block_width(words, format);
+  const std::size_t row_bytes =
+      static_cast<std::size_t>(format.plane_row_bytes(width)) * static_cast<std::size_t>(format.planes);
+  const std::size_t start = plane_row_start(format, width, y, 0);
+  // The words' bytes in memory are the block's bytes in order (a little-endian host).
+  if (start + row_bytes <= words.size() * 2) return reinterpret_cast<const uint8_t*>(words.data()) + start;
+  for (std::size_t i = 0; i < row_bytes; ++i) spare[i] = block_byte(words, start + i);
+  return spare;
+}
+
+uint64_t row_pixels(const uint8_t* row, BlockFormat format, int width, std::size_t x) {
+  const auto w = static_cast<std::size_t>(width);
+  if (format.bits_per_pixel == 8) return load_some_pixels(row + x, w - x);
+  // Each plane byte spread to one bit of eight bytes; a last byte's unused bits are 0.
+  const auto r = static_cast<std::size_t>(format.plane_row_bytes(width));
+  uint64_t eight = 0;
+  for (std::size_t p = 0; p < static_cast<std::size_t>(format.planes); ++p)
+    eight |= kSpreadBits[row[p * r + x / 8]] << p;
+  return eight;
+}
+
 void block_row(std::span<const uint16_t> words, BlockFormat format, int y, std::span<uint8_t> out) {
   const int width = block_width(words, format);
-  const std::size_t r = static_cast<std::size_t>(format.plane_row_bytes(width));
   const std::size_t count = std::min(out.size(), static_cast<std::size_t>(std::max(width, 0)));
-  const auto planes = static_cast<std::size_t>(format.planes);
-  const std::size_t start = plane_row_start(format, width, y, 0);
-  // The row's planes lie one after another; read where they are (the words' bytes in memory
-  // are the block's bytes in order), or copied with the bytes past the end of the words as 0.
-  const uint8_t* row = reinterpret_cast<const uint8_t*>(words.data()) + start;
-  uint8_t padded[4 * kMaxPlaneRowBytes];
-  const std::size_t have = words.size() * 2;
-  if (start + planes * r > have) {
-    for (std::size_t i = 0; i < planes * r; ++i) padded[i] = block_byte(words, start + i);
-    row = padded;
-  }
-  if (format.bits_per_pixel == 8) {
-    std::copy_n(row, count, out.begin());
-    return;
-  }
-  // Eight pixels at a time: each plane byte spread to one bit of eight bytes.
+  uint8_t spare[kMaxBlockRowBytes];
+  const uint8_t* row = block_row_bytes(words, format, y, spare);
   for (std::size_t x = 0; x < count; x += 8) {
-    uint64_t eight = 0;
-    for (std::size_t p = 0; p < planes; ++p) eight |= kSpreadBits[row[p * r + x / 8]] << p;
-    if (count - x >= 8) {
-      store_pixels(&out[x], eight);
-    } else {
-      uint8_t colours[8];
-      store_pixels(colours, eight);
-      std::copy_n(colours, count - x, out.begin() + static_cast<std::ptrdiff_t>(x));
-    }
+    uint8_t colours[8];
+    store_pixels(colours, row_pixels(row, format, width, x));
+    std::copy_n(colours, std::min<std::size_t>(8, count - x), out.begin() + static_cast<std::ptrdiff_t>(x));
   }
 }
 

@@ -69,6 +69,16 @@ int block_pixel(std::span<const uint16_t> words, BlockFormat format, int x, int 
 // min(width, out.size()) entries of `out`.
 void block_row(std::span<const uint16_t> words, BlockFormat format, int y, std::span<uint8_t> out);
 
+// The most bytes a pixel row of a block holds, all its planes together.
+inline constexpr std::size_t kMaxBlockRowBytes = 4 * (0x10000 / 8);
+// The bytes of pixel row y of a block, its planes one after another: where they lie in the
+// words, or, for a row that runs past their end, copied into `spare` (kMaxBlockRowBytes) with
+// the missing bytes as 0.
+const uint8_t* block_row_bytes(std::span<const uint16_t> words, BlockFormat format, int y, uint8_t* spare);
+// The colour numbers of the eight pixels from x (a multiple of 8) of a row of block_row_bytes,
+// pixel i in byte i; those past the row's `width` as 0.
+uint64_t row_pixels(const uint8_t* row, BlockFormat format, int width, std::size_t x);
+
 // Bytes as 16-bit words and back, little-endian; an odd byte count pads the last word with 0.
 std::vector<uint16_t> words_from_bytes(std::span<const uint8_t> bytes);
 std::vector<uint8_t> bytes_from_words(std::span<const uint16_t> words, std::size_t byte_count);

@@ -119,7 +119,6 @@ class Screen {
   void require_cell(int row, int column) const;
 
   Mode mode_ = Mode::Text;
-  static constexpr std::size_t kMaxWidth = 640;  // the widest mode's
   int width_ = 640, height_ = 400, columns_ = 80, cell_height_ = 16;
   std::vector<uint8_t> pixels_;  // graphics modes: width_ * height_ colour numbers
   std::vector<uint8_t> grid_;    // 25 * columns_ character codes

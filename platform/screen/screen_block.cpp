@@ -1,11 +1,12 @@
 // Capturing and pasting blocks in the memory-image layout.
 #include <algorithm>
-#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 #include "platform/machine/error.h"
+#include "platform/screen/pixel_bytes.h"
 #include "platform/screen/screen.h"
 
 namespace vpc {
@@ -52,28 +53,32 @@ std::size_t Screen::put_block(int x, int y, std::span<const uint16_t> words, Put
   const int w = block_width(words, format), h = block_height(words);
   // Every corner of the block must lie on the screen.
   if (!on_screen(x, y) || !on_screen(x + std::max(w, 1) - 1, y + std::max(h, 1) - 1)) fail(msg::kIllegalFunctionCall);
-  const auto mask = static_cast<uint8_t>(colour_count() - 1);
+  // The colour numbers count 2, 16 or 256: one less is a mask of low bits, under which the
+  // inverse of a colour (mask - c) is its complement.
+  const uint64_t mask = static_cast<uint64_t>(colour_count() - 1) * 0x0101010101010101ULL;
   const auto uw = static_cast<std::size_t>(w);
-  std::array<uint8_t, kMaxWidth> row_bytes;  // the block fits on the screen
-  const std::span<uint8_t> row(row_bytes.data(), uw);
+  uint8_t spare[kMaxBlockRowBytes];
   uint64_t changed = 0;
+  // Eight pixels at a time, as whole words.
   for (int by = 0; by < h; ++by) {
-    block_row(words, format, by, row);
+    const uint8_t* row = block_row_bytes(words, format, by, spare);
     uint8_t* under =
         &pixels_[static_cast<std::size_t>(y + by) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
-    switch (action) {
-      case PutAction::Pset: break;
-      // clang-format off
-      case PutAction::Preset: for (uint8_t& c : row) c = static_cast<uint8_t>(mask - c); break;
-      case PutAction::Or: for (std::size_t bx = 0; bx < uw; ++bx) row[bx] |= under[bx]; break;
-      case PutAction::Xor: for (std::size_t bx = 0; bx < uw; ++bx) row[bx] ^= under[bx]; break;
-      case PutAction::And: for (std::size_t bx = 0; bx < uw; ++bx) row[bx] &= under[bx]; break;
-        // clang-format on
-    }
-    for (std::size_t bx = 0; bx < uw; ++bx) {
-      const auto result = static_cast<uint8_t>(row[bx] & mask);
-      changed |= under[bx] ^ result;
-      under[bx] = result;
+    for (std::size_t bx = 0; bx < uw; bx += 8) {
+      const std::size_t count = std::min<std::size_t>(8, uw - bx);
+      const uint64_t old = load_some_pixels(under + bx, count);
+      uint64_t eight = row_pixels(row, format, w, bx);
+      switch (action) {
+        case PutAction::Pset: break;
+        case PutAction::Preset: eight = ~eight; break;
+        case PutAction::Or: eight |= old; break;
+        case PutAction::Xor: eight ^= old; break;
+        case PutAction::And: eight &= old; break;
+      }
+      eight &= mask;
+      if (count < 8) eight &= ~uint64_t{0} >> (64 - 8 * count);  // the bytes past the block
+      changed |= old ^ eight;
+      std::memcpy(under + bx, &eight, count);
     }
   }
   changes_ += changed != 0;

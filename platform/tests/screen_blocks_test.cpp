@@ -48,6 +48,19 @@ TEST(ScreenBlocks, PasteActionsOverAKnownBackground) {
   }
 }
 
+TEST(ScreenBlocks, PaddingBitsOfTheLastPlaneBytePasteNothing) {
+  // A row of 3 pixels whose four plane bytes have every bit set, the five unused ones too.
+  const std::vector<uint16_t> block = {3, 1, 0xFFFF, 0xFFFF};
+  for (PutAction action : {PutAction::Pset, PutAction::Preset, PutAction::Or, PutAction::Xor, PutAction::And}) {
+    Screen s;
+    s.set_mode(Mode::Ega640);
+    s.line(0, 20, 30, 20, 10);
+    s.put_block(10, 20, block, action);
+    SCOPED_TRACE(testing::Message() << "action " << static_cast<int>(action));
+    for (int x = 13; x <= 18; ++x) EXPECT_EQ(s.point(x, 20), 10) << x;
+  }
+}
+
 TEST(ScreenBlocks, ShortBufferPastesColourZeroAtTheBottom) {
   for (Mode mode : {Mode::Ega640, Mode::Vga320}) {
     Screen s;
