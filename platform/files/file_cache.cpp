@@ -8,6 +8,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/files/name_watch.h"
+
 namespace vpc {
 namespace {
 
@@ -59,9 +61,11 @@ struct CachedStart {
 struct Cache {
   std::unordered_map<std::string, CachedStart> starts;
   std::size_t bytes = 0;
-  std::optional<Identity> directory;
-  bool names_read = false;
-  NameKey key_of = nullptr;
+  std::optional<Identity> directory;  // kept by its times: no watch of its names
+  NameWatch watch;
+  bool entries_read = false;
+  std::vector<DirectoryEntry> entries;
+  NameKey key_of = nullptr;  // the index below is of this key, when not null
   std::unordered_map<std::string, std::vector<std::string>> names_by_key;
 };
 
@@ -97,24 +101,54 @@ std::vector<uint8_t> file_start_cached(const std::string& utf8_name, std::size_t
   return bytes;
 }
 
+namespace {
+
+// The directory's entries read again unless it is unchanged since they were read.
+// A directory whose names are watched is read again only when they changed; else only when
+// its times have changed, or are too recent to show a change.
+void read_directory(Cache& c) {
+  const auto now = identity_of(".", false);
+  if (now && c.entries_read && (c.watch.quiet(now->device, now->inode) || c.directory == now)) return;
+  // Watched from before the reading: a change made meanwhile shows at the next look.
+  const bool watched = now && c.watch.start(now->device, now->inode);
+  c.directory.reset();
+  c.entries.clear();
+  c.key_of = nullptr;
+  c.names_by_key.clear();
+  if (DIR* dir = ::opendir(".")) {
+    while (const dirent* entry = ::readdir(dir)) {
+      std::string name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      bool plain_file = entry->d_type == DT_REG;
+      if (entry->d_type == DT_UNKNOWN) {
+        struct stat st {};
+        plain_file = ::lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+      }
+      c.entries.push_back({std::move(name), plain_file});
+    }
+    ::closedir(dir);
+  }
+  c.entries_read = true;
+  if (!watched && now && settled(*now) && identity_of(".", false) == now) c.directory = now;
+}
+
+}  // namespace
+
+const std::vector<DirectoryEntry>& directory_entries() {
+  Cache& c = cache();
+  read_directory(c);
+  return c.entries;
+}
+
 const std::vector<std::string>& directory_names_with_key(const std::string& key, NameKey key_of) {
   Cache& c = cache();
-  const auto now = identity_of(".", false);
-  if (!(now && c.directory == now && c.names_read && c.key_of == key_of)) {
-    c.directory.reset();
+  read_directory(c);
+  if (c.key_of != key_of) {
     c.names_by_key.clear();
-    c.key_of = key_of;
-    if (DIR* dir = ::opendir(".")) {
-      while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == "..") continue;
-        if (std::string k = key_of(name); !k.empty()) c.names_by_key[std::move(k)].push_back(name);
-      }
-      ::closedir(dir);
-    }
+    for (const DirectoryEntry& entry : c.entries)
+      if (std::string k = key_of(entry.name); !k.empty()) c.names_by_key[std::move(k)].push_back(entry.name);
     for (auto& [k, names] : c.names_by_key) std::sort(names.begin(), names.end());
-    c.names_read = true;
-    if (now && settled(*now) && identity_of(".", false) == now) c.directory = now;
+    c.key_of = key_of;
   }
   static const std::vector<std::string> none;
   const auto it = c.names_by_key.find(key);
@@ -126,7 +160,9 @@ void forget_cached_files() {
   c.starts.clear();
   c.bytes = 0;
   c.directory.reset();
-  c.names_read = false;
+  c.entries_read = false;
+  c.entries.clear();
+  c.key_of = nullptr;
   c.names_by_key.clear();
 }
 

@@ -18,6 +18,14 @@ namespace vpc {
 std::vector<uint8_t> file_start_cached(const std::string& utf8_name, std::size_t max_bytes,
                                        const std::function<std::vector<uint8_t>()>& read);
 
+struct DirectoryEntry {
+  std::string name;  // UTF-8 as on disk
+  bool plain_file;   // a regular file itself, not a link to one nor anything else
+};
+
+// The entries of the current directory, from memory while it is unchanged.
+const std::vector<DirectoryEntry>& directory_entries();
+
 // What a name of the directory is looked up by ("" for a name that is never looked up).
 using NameKey = std::string (*)(const std::string& utf8_name);
 

@@ -286,14 +286,12 @@ void sync_current_directory() {
 }
 
 void remove_leftover_temporaries() {
-  std::error_code ec;
-  std::vector<fs::path> leftovers;
-  for (auto it = fs::directory_iterator(".", ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    std::error_code type_ec;
-    if (it->is_symlink(type_ec) || !it->is_regular_file(type_ec)) continue;
-    if (is_leftover_temporary(it->path().filename().string())) leftovers.push_back(it->path());
-  }
-  for (const fs::path& path : leftovers) ::unlink(path.c_str());
+  std::vector<std::string> leftovers;
+  for (const DirectoryEntry& entry : directory_entries())
+    if (entry.plain_file && is_leftover_temporary(entry.name)) leftovers.push_back(entry.name);
+  if (leftovers.empty()) return;
+  forget_cached_files();
+  for (const std::string& name : leftovers) ::unlink(name.c_str());
 }
 
 void set_write_function_for_testing(WriteFunction write) { write_function() = std::move(write); }
