@@ -116,17 +116,6 @@ const uint8_t* block_row_bytes(std::span<const uint16_t> words, BlockFormat form
   return spare;
 }
 
-uint64_t row_pixels(const uint8_t* row, BlockFormat format, int width, std::size_t x) {
-  const auto w = static_cast<std::size_t>(width);
-  if (format.bits_per_pixel == 8) return load_some_pixels(row + x, w - x);
-  // Each plane byte spread to one bit of eight bytes; a last byte's unused bits are 0.
-  const auto r = static_cast<std::size_t>(format.plane_row_bytes(width));
-  uint64_t eight = 0;
-  for (std::size_t p = 0; p < static_cast<std::size_t>(format.planes); ++p)
-    eight |= kSpreadBits[row[p * r + x / 8]] << p;
-  return eight;
-}
-
 void block_row(std::span<const uint16_t> words, BlockFormat format, int y, std::span<uint8_t> out) {
   const int width = block_width(words, format);
   const std::size_t count = std::min(out.size(), static_cast<std::size_t>(std::max(width, 0)));

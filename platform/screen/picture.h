@@ -23,6 +23,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/screen/pixel_bytes.h"
+
 namespace vpc {
 
 // How a screen mode lays out a block's pixels.
@@ -77,7 +79,16 @@ inline constexpr std::size_t kMaxBlockRowBytes = 4 * (0x10000 / 8);
 const uint8_t* block_row_bytes(std::span<const uint16_t> words, BlockFormat format, int y, uint8_t* spare);
 // The colour numbers of the eight pixels from x (a multiple of 8) of a row of block_row_bytes,
 // pixel i in byte i; those past the row's `width` as 0.
-uint64_t row_pixels(const uint8_t* row, BlockFormat format, int width, std::size_t x);
+inline uint64_t row_pixels(const uint8_t* row, BlockFormat format, int width, std::size_t x) {
+  const auto w = static_cast<std::size_t>(width);
+  if (format.bits_per_pixel == 8) return load_some_pixels(row + x, w - x);
+  // Each plane byte spread to one bit of eight bytes; a last byte's unused bits are 0.
+  const auto r = static_cast<std::size_t>(format.plane_row_bytes(width));
+  uint64_t eight = 0;
+  for (std::size_t p = 0; p < static_cast<std::size_t>(format.planes); ++p)
+    eight |= kSpreadBits[row[p * r + x / 8]] << p;
+  return eight;
+}
 
 // Bytes as 16-bit words and back, little-endian; an odd byte count pads the last word with 0.
 std::vector<uint16_t> words_from_bytes(std::span<const uint8_t> bytes);

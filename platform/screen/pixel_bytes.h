@@ -34,9 +34,18 @@ inline void store_pixels(uint8_t* at, uint64_t word) { std::memcpy(at, &word, si
 
 // Up to eight bytes from `at` in the low bytes of a word, the rest 0.
 inline uint64_t load_some_pixels(const uint8_t* at, std::size_t count) {
+  if (count >= 8) return load_pixels(at);
   uint64_t word = 0;
-  std::memcpy(&word, at, count < 8 ? count : 8);
+  for (std::size_t i = 0; i < count; ++i) word |= uint64_t{at[i]} << (8 * i);
   return word;
+}
+// The low `count` bytes of a word (at most eight) to `at`.
+inline void store_some_pixels(uint8_t* at, uint64_t word, std::size_t count) {
+  if (count >= 8) {
+    store_pixels(at, word);
+  } else {
+    for (std::size_t i = 0; i < count; ++i) at[i] = static_cast<uint8_t>(word >> (8 * i));
+  }
 }
 
 }  // namespace vpc

@@ -1,7 +1,6 @@
 // Capturing and pasting blocks in the memory-image layout.
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -78,7 +77,7 @@ std::size_t Screen::put_block(int x, int y, std::span<const uint16_t> words, Put
       eight &= mask;
       if (count < 8) eight &= ~uint64_t{0} >> (64 - 8 * count);  // the bytes past the block
       changed |= old ^ eight;
-      std::memcpy(under + bx, &eight, count);
+      store_some_pixels(under + bx, eight, count);
     }
   }
   changes_ += changed != 0;

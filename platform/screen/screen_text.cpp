@@ -43,8 +43,9 @@ void Screen::write_cell(int row, int column, uint8_t code) {
   const auto w = static_cast<std::size_t>(width_);
   const uint64_t fg8 = fg * 0x0101010101010101ULL, bg8 = bg * 0x0101010101010101ULL;
   uint64_t changed = 0;
+  uint8_t* const first = &pixels_[y0 * w + x0];  // held here: a store through it may not move the vector
   for (std::size_t gy = 0; gy < 8; ++gy) {
-    uint8_t* line = &pixels_[(y0 + gy) * w + x0];
+    uint8_t* line = first + gy * w;
     const uint64_t on = kSpreadBits[glyph[gy]] * 0xFF;
     const uint64_t eight = (fg8 & on) | (bg8 & ~on);
     changed |= load_pixels(line) ^ eight;
