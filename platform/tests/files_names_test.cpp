@@ -64,17 +64,19 @@ TEST_F(FileNames, DirectoriesAreNotFiles) {
 TEST_F(FileNames, NamesOutsideTheCurrentDirectoryAreRefused) {
   std::filesystem::create_directory("sub");
   put_file("sub/inner", "x");
-  put_file("../vpc_outside_probe", "x");
-  for (const std::string& name : std::vector<std::string>{"../vpc_outside_probe", "sub/inner", "sub\\inner", "..", ".",
-                                                          "", "/etc/passwd", std::string("a\0b", 3)}) {
+  // Beside this test's directory, under a name of its own: other test runs share the parent.
+  const std::string outside = "../" + directory_.filename().string() + "_outside";
+  put_file(outside, "x");
+  for (const std::string& name : std::vector<std::string>{outside, "sub/inner", "sub\\inner", "..", ".", "",
+                                                          "/etc/passwd", std::string("a\0b", 3)}) {
     EXPECT_FALSE(find_file(name).has_value()) << name;
     EXPECT_EQ(error_of([&] { read_file_start(name, 100); }), msg::kFileNotFound) << name;
     EXPECT_EQ(error_of([&] { write_whole_file(name, {'x'}); }), msg::kBadFileName) << name;
     EXPECT_EQ(error_of([&] { TextOutput out(name); }), msg::kBadFileName) << name;
     EXPECT_EQ(error_of([&] { RecordFile file(name, 41); }), msg::kBadFileName) << name;
   }
-  EXPECT_EQ(file_bytes("../vpc_outside_probe"), "x");
-  std::filesystem::remove("../vpc_outside_probe");
+  EXPECT_EQ(file_bytes(outside), "x");
+  std::filesystem::remove(outside);
 }
 
 TEST_F(FileNames, MissingFileIsNotFound) {
