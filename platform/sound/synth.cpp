@@ -5,10 +5,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/sound/sample_rounding.h"
+
 namespace vpc {
 namespace {
 
-constexpr double kAmplitude = 0.3;      // of full scale: leaves room for the filters' overshoot
 constexpr double kConeCutoffHz = 5000;  // the cone rolls off the highest harmonics
 constexpr double kConeQ = 0.6;          // below Butterworth's 0.707: no resonant peak
 constexpr double kDcCutoffHz = 25;      // a speaker passes no direct current
@@ -93,7 +94,7 @@ int64_t SpeakerSynth::scheduled_end() const {
   return 0.0;
 }
 
-[[gnu::always_inline]] inline int16_t SpeakerSynth::Filters::step(double input) {
+[[gnu::always_inline]] inline double SpeakerSynth::Filters::step(double input) {
   double dc = input - dc_in + dc_r * dc_out;
   dc_in = input;
   dc_out = dc;
@@ -102,36 +103,32 @@ int64_t SpeakerSynth::scheduled_end() const {
   lp_x1 = dc;
   lp_y2 = lp_y1;
   lp_y1 = y;
-  double scaled = std::clamp(y * kAmplitude * 32767.0, -32768.0, 32767.0);
-  // Rounded half away from zero, as lround does: the whole part, then the exact remainder.
-  auto whole = static_cast<int>(scaled);
-  const double rest = scaled - whole;
-  if (rest >= 0.5) ++whole;
-  else if (rest <= -0.5) --whole;
-  return static_cast<int16_t>(whole);
+  return y;
 }
 
 void SpeakerSynth::render_silence(std::span<int16_t> out) {
-  // Looked at every kSettleCheck-th silent sample: a state that one more sample leaves as it is,
+  // Looked at every kStretch-th silent sample: a state that one more sample leaves as it is,
   // bit for bit, is the filters' tail died away, and every sample from it until the next tone is
   // the same.
-  constexpr uint64_t kSettleCheck = 256;
+  std::array<double, kStretch> outputs;
   std::size_t i = 0;
   while (i < out.size()) {
     if (settled_) {
       std::fill(out.begin() + static_cast<std::ptrdiff_t>(i), out.end(), settled_sample_);
       return;
     }
-    const auto before_check = static_cast<std::size_t>(kSettleCheck - 1 - silent_samples_ % kSettleCheck);
+    const auto before_check = static_cast<std::size_t>(kStretch - 1 - silent_samples_ % kStretch);
     const std::size_t plain = std::min(before_check, out.size() - i);
     Filters f = filters_;
-    for (const std::size_t end = i + plain; i < end; ++i) out[i] = f.step(0.0);
+    for (std::size_t k = 0; k < plain; ++k) outputs[k] = f.step(0.0);
     filters_ = f;
+    samples_of_outputs(outputs.data(), out.subspan(i, plain));
+    i += plain;
     silent_samples_ += plain;
     if (i == out.size()) return;
     ++silent_samples_;
     const auto state = filters_.state();
-    out[i] = filters_.step(0.0);
+    out[i] = sample_of_output(filters_.step(0.0));
     if (filters_.state() == state) {
       settled_ = true;
       settled_sample_ = out[i];
@@ -145,6 +142,20 @@ std::array<uint64_t, 6> SpeakerSynth::Filters::state() const {
           std::bit_cast<uint64_t>(lp_x2), std::bit_cast<uint64_t>(lp_y1),  std::bit_cast<uint64_t>(lp_y2)};
 }
 
+void SpeakerSynth::render_tone(const Tone& tone, std::span<int16_t> out) {
+  const double dt = tone.frequency / kSampleRate;
+  std::array<double, kStretch> outputs;
+  for (std::size_t from = 0; from < out.size(); from += kStretch) {
+    const std::span<int16_t> part = out.subspan(from, std::min(kStretch, out.size() - from));
+    const int64_t at = position_ + static_cast<int64_t>(from);
+    Filters f = filters_;
+    for (std::size_t i = 0; i < part.size(); ++i)
+      outputs[i] = f.step(oscillator(tone, dt, at + static_cast<int64_t>(i)));
+    filters_ = f;
+    samples_of_outputs(outputs.data(), part);
+  }
+}
+
 void SpeakerSynth::render(std::span<int16_t> out) {
   // One stretch at a time: a tone sounding to its end, or silence to the next tone's start.
   while (!out.empty()) {
@@ -154,14 +165,9 @@ void SpeakerSynth::render(std::span<int16_t> out) {
     if (!tones_.empty()) length = std::min(length, (sounding ? tones_.front().end : tones_.front().start) - position_);
     const std::span<int16_t> stretch = out.first(static_cast<std::size_t>(length));
     if (sounding) {
-      const Tone& tone = tones_.front();
-      const double dt = tone.frequency / kSampleRate;
       settled_ = false;
       silent_samples_ = 0;
-      Filters f = filters_;
-      for (std::size_t i = 0; i < stretch.size(); ++i)
-        stretch[i] = f.step(oscillator(tone, dt, position_ + static_cast<int64_t>(i)));
-      filters_ = f;
+      render_tone(tones_.front(), stretch);
     } else {
       render_silence(stretch);
     }

@@ -6,9 +6,9 @@
 #include <array>
 #include <bit>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <span>
 #include <vector>
 
 #include "platform/sound/audio_sink.h"
@@ -47,6 +47,10 @@ std::array<uint8_t, kHeaderBytes> wav_header(int64_t samples) {
   put_u32(&h[40], data_bytes);
   return h;
 }
+
+// The sink writes its own blocks and header: a stream buffer would only copy them and split the
+// writes. Called before anything else is done with the stream.
+void unbuffered(std::FILE* f) { std::setvbuf(f, nullptr, _IONBF, 0); }
 
 // True when the first bytes are the header this sink writes (whatever the sizes say).
 bool is_our_header(const std::array<uint8_t, kHeaderBytes>& h) {
@@ -115,6 +119,7 @@ class WavSink final : public AudioSink {
         std::cerr << "audio: cannot write " << path_ << "; the sound stays silent\n";
         return;
       }
+      unbuffered(file_);
       if (std::fwrite(wav_header(0).data(), 1, kHeaderBytes, file_) != kHeaderBytes) {
         give_up();
         return;
@@ -128,6 +133,7 @@ class WavSink final : public AudioSink {
   std::FILE* open_existing(int64_t& samples) {
     std::FILE* f = std::fopen(path_.c_str(), "r+b");
     if (!f) return nullptr;
+    unbuffered(f);
     std::array<uint8_t, kHeaderBytes> h{};
     bool ok =
         std::fread(h.data(), 1, kHeaderBytes, f) == kHeaderBytes && is_our_header(h) && std::fseek(f, 0, SEEK_END) == 0;
@@ -153,37 +159,47 @@ class WavSink final : public AudioSink {
   }
   int64_t sample_at(int64_t ns) const { return origin_sample_ + samples_of_ns(ns - origin_ns_); }
 
-  // In blocks of up to kBlockSamples, each one write. Known silence is left as a hole in the
-  // file, which reads as zeros, and the file is made as long as the samples at once.
+  // The samples go to the file in blocks of up to kBlockSamples, a write each, and at least as
+  // often as the header follows them. Known silence is left as a hole in the file, which reads
+  // as zeros, and the file is made as long as the samples at once.
   void write_until(int64_t sample) {
     bool hole = false;
     while (file_ && synth_.position() < sample) {
       if (const int64_t zeros = synth_.known_zeros(sample); zeros > 0) {
-        if (std::fseek(file_, static_cast<long>(zeros) * kBytesPerSample, SEEK_CUR) != 0) give_up();
+        write_pending();
+        if (file_ && std::fseek(file_, static_cast<long>(zeros) * kBytesPerSample, SEEK_CUR) != 0) give_up();
         synth_.skip_to(synth_.position() + zeros);
         hole = true;
         continue;
       }
       hole = false;
-      block_.resize(static_cast<std::size_t>(std::min<int64_t>(sample - synth_.position(), kBlockSamples)));
-      synth_.render(block_);
-      bytes_.resize(block_.size() * kBytesPerSample);
-      if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(bytes_.data(), block_.data(), bytes_.size());
-      } else {
-        for (std::size_t i = 0; i < block_.size(); ++i) put_u16(&bytes_[2 * i], static_cast<uint16_t>(block_[i]));
-      }
-      if (std::fwrite(bytes_.data(), 1, bytes_.size(), file_) != bytes_.size()) give_up();
+      const auto more = static_cast<std::size_t>(
+          std::min<int64_t>(sample - synth_.position(), static_cast<int64_t>(block_.size() - pending_)));
+      synth_.render(std::span(block_).subspan(pending_, more));
+      pending_ += more;
+      if (pending_ == block_.size()) write_pending();
     }
-    if (file_ && hole && (std::fflush(file_) != 0 || ::ftruncate(::fileno(file_), std::ftell(file_)) != 0)) give_up();
+    if (file_ && hole && ::ftruncate(::fileno(file_), std::ftell(file_)) != 0) give_up();
   }
 
+  // The samples rendered and not yet written, which end at the synth's position.
+  void write_pending() {
+    const std::span<int16_t> samples = std::span(block_).first(pending_);
+    pending_ = 0;
+    if (!file_ || samples.empty()) return;
+    if constexpr (std::endian::native == std::endian::big) {
+      for (int16_t& s : samples)
+        s = static_cast<int16_t>(static_cast<uint16_t>(s) >> 8 | static_cast<uint16_t>(s) << 8);
+    }
+    if (std::fwrite(samples.data(), kBytesPerSample, samples.size(), file_) != samples.size()) give_up();
+  }
+
+  // After the samples it counts; written in place, the file staying where the samples end.
   void write_header() {
+    write_pending();
     if (!file_) return;
-    long end = kHeaderBytes + static_cast<long>(synth_.position()) * kBytesPerSample;
     auto h = wav_header(synth_.position());
-    if (std::fseek(file_, 0, SEEK_SET) != 0 || std::fwrite(h.data(), 1, kHeaderBytes, file_) != kHeaderBytes ||
-        std::fseek(file_, end, SEEK_SET) != 0) {
+    if (::pwrite(::fileno(file_), h.data(), kHeaderBytes, 0) != kHeaderBytes) {
       give_up();
       return;
     }
@@ -211,8 +227,8 @@ class WavSink final : public AudioSink {
   int64_t origin_sample_ = 0;
   int64_t header_at_ = 0;
   SpeakerSynth synth_;
-  std::vector<int16_t> block_;
-  std::vector<uint8_t> bytes_;
+  std::vector<int16_t> block_ = std::vector<int16_t>(kBlockSamples);
+  std::size_t pending_ = 0;  // samples at the start of block_ not yet written
 };
 
 }  // namespace
