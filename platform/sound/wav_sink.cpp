@@ -1,5 +1,6 @@
 // The speaker's sound written to a WAV file by virtual time: sample n of the file is the sound at
 // the sink's origin plus n samples, silence between tones, the same run giving the same bytes.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,6 +52,17 @@ std::array<uint8_t, kHeaderBytes> wav_header(int64_t samples) {
 // The sink writes its own blocks and header: a stream buffer would only copy them and split the
 // writes. Called before anything else is done with the stream.
 void unbuffered(std::FILE* f) { std::setvbuf(f, nullptr, _IONBF, 0); }
+
+// Creates the file, or opens the one there without cutting it yet (start_new_file does): letting
+// the megabytes of an older file go takes the system a while, and a sink on a thread of its own
+// does it there, on its first write, not in the program's thread.
+std::FILE* open_for_writing(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0666);
+  if (fd < 0) return nullptr;
+  std::FILE* f = ::fdopen(fd, "wb");
+  if (!f) ::close(fd);
+  return f;
+}
 
 // True when the first bytes are the header this sink writes (whatever the sizes say).
 bool is_our_header(const std::array<uint8_t, kHeaderBytes>& h) {
@@ -110,20 +122,18 @@ class WavSink final : public AudioSink {
   void open(AudioStart start) {
     synth_ = SpeakerSynth();
     anchored_ = false;
+    replacing_ = false;
     int64_t samples = 0;
     if (start == AudioStart::Continue) file_ = open_existing(samples);
     if (!file_) {
       samples = 0;
-      file_ = std::fopen(path_.c_str(), "wb");
+      file_ = open_for_writing(path_);
       if (!file_) {
         std::cerr << "audio: cannot write " << path_ << "; the sound stays silent\n";
         return;
       }
       unbuffered(file_);
-      if (std::fwrite(wav_header(0).data(), 1, kHeaderBytes, file_) != kHeaderBytes) {
-        give_up();
-        return;
-      }
+      replacing_ = true;
     }
     synth_.skip_to(samples);
     header_at_ = samples;
@@ -163,6 +173,7 @@ class WavSink final : public AudioSink {
   // often as the header follows them. Known silence is left as a hole in the file, which reads
   // as zeros, and the file is made as long as the samples at once.
   void write_until(int64_t sample) {
+    start_new_file();
     bool hole = false;
     while (file_ && synth_.position() < sample) {
       if (const int64_t zeros = synth_.known_zeros(sample); zeros > 0) {
@@ -182,6 +193,16 @@ class WavSink final : public AudioSink {
     if (file_ && hole && ::ftruncate(::fileno(file_), std::ftell(file_)) != 0) give_up();
   }
 
+  // A new file starts with the first write: the bytes of the file it replaces are let go, and
+  // the header is written.
+  void start_new_file() {
+    if (!file_ || !replacing_) return;
+    replacing_ = false;
+    if (::ftruncate(::fileno(file_), 0) != 0 ||
+        std::fwrite(wav_header(0).data(), 1, kHeaderBytes, file_) != kHeaderBytes)
+      give_up();
+  }
+
   // The samples rendered and not yet written, which end at the synth's position.
   void write_pending() {
     const std::span<int16_t> samples = std::span(block_).first(pending_);
@@ -196,6 +217,7 @@ class WavSink final : public AudioSink {
 
   // After the samples it counts; written in place, the file staying where the samples end.
   void write_header() {
+    start_new_file();
     write_pending();
     if (!file_) return;
     auto h = wav_header(synth_.position());
@@ -221,6 +243,7 @@ class WavSink final : public AudioSink {
 
   std::string path_;
   std::FILE* file_ = nullptr;
+  bool replacing_ = false;  // the file still holds the bytes of the one it replaces
   bool closed_ = false;
   bool anchored_ = false;
   int64_t origin_ns_ = 0;
