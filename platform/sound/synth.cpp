@@ -106,23 +106,35 @@ int64_t SpeakerSynth::scheduled_end() const {
   return y;
 }
 
+template <typename Input>
+[[gnu::always_inline]] inline void SpeakerSynth::Filters::run(std::span<int16_t> out, const Input& input) {
+  // In pieces this short the processor turns one piece's outputs into samples while the chain of
+  // the next piece goes on.
+  constexpr std::size_t kPiece = 16;
+  std::array<double, kPiece> outputs;
+  for (std::size_t from = 0; from < out.size(); from += kPiece) {
+    const std::size_t n = std::min(kPiece, out.size() - from);
+    for (std::size_t k = 0; k < n; ++k) outputs[k] = step(input(from + k));
+    samples_of_outputs(outputs.data(), out.subspan(from, n));
+  }
+}
+
 void SpeakerSynth::render_silence(std::span<int16_t> out) {
-  // Looked at every kStretch-th silent sample: a state that one more sample leaves as it is,
+  // Looked at every kSettleCheck-th silent sample: a state that one more sample leaves as it is,
   // bit for bit, is the filters' tail died away, and every sample from it until the next tone is
   // the same.
-  std::array<double, kStretch> outputs;
+  constexpr uint64_t kSettleCheck = 256;
   std::size_t i = 0;
   while (i < out.size()) {
     if (settled_) {
       std::fill(out.begin() + static_cast<std::ptrdiff_t>(i), out.end(), settled_sample_);
       return;
     }
-    const auto before_check = static_cast<std::size_t>(kStretch - 1 - silent_samples_ % kStretch);
+    const auto before_check = static_cast<std::size_t>(kSettleCheck - 1 - silent_samples_ % kSettleCheck);
     const std::size_t plain = std::min(before_check, out.size() - i);
     Filters f = filters_;
-    for (std::size_t k = 0; k < plain; ++k) outputs[k] = f.step(0.0);
+    f.run(out.subspan(i, plain), [](std::size_t) { return 0.0; });
     filters_ = f;
-    samples_of_outputs(outputs.data(), out.subspan(i, plain));
     i += plain;
     silent_samples_ += plain;
     if (i == out.size()) return;
@@ -144,16 +156,9 @@ std::array<uint64_t, 6> SpeakerSynth::Filters::state() const {
 
 void SpeakerSynth::render_tone(const Tone& tone, std::span<int16_t> out) {
   const double dt = tone.frequency / kSampleRate;
-  std::array<double, kStretch> outputs;
-  for (std::size_t from = 0; from < out.size(); from += kStretch) {
-    const std::span<int16_t> part = out.subspan(from, std::min(kStretch, out.size() - from));
-    const int64_t at = position_ + static_cast<int64_t>(from);
-    Filters f = filters_;
-    for (std::size_t i = 0; i < part.size(); ++i)
-      outputs[i] = f.step(oscillator(tone, dt, at + static_cast<int64_t>(i)));
-    filters_ = f;
-    samples_of_outputs(outputs.data(), part);
-  }
+  Filters f = filters_;
+  f.run(out, [&](std::size_t i) { return oscillator(tone, dt, position_ + static_cast<int64_t>(i)); });
+  filters_ = f;
 }
 
 void SpeakerSynth::render(std::span<int16_t> out) {

@@ -60,11 +60,13 @@ class SpeakerSynth {
     double dc_r = 0, b0 = 0, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
     // The filters' next output for `input`, not yet a sample.
     double step(double input);
+    // The samples for the inputs input(0) to input(out.size() - 1): the filters' outputs, a chain
+    // of dependent operations, are made a piece at a time, then the piece's samples, which depend
+    // on nothing but their own output.
+    template <typename Input>
+    void run(std::span<int16_t> out, const Input& input);
     std::array<uint64_t, 6> state() const;
   };
-  // Samples are made a stretch of this many at a time: first the filters' outputs, a chain of
-  // dependent operations, then their samples, which depend on nothing but their own output.
-  static constexpr std::size_t kStretch = 256;
   void render_tone(const Tone& tone, std::span<int16_t> out);
   void render_silence(std::span<int16_t> out);
 
