@@ -26,7 +26,13 @@ class BackgroundSink final : public AudioSink {
     post({Kind::Tone, start_ns, duration_ns, frequency_hz});
   }
   void stop_at(int64_t ns) override { post({Kind::StopAt, ns}); }
-  void flush_until(int64_t ns) override { post({Kind::FlushUntil, ns}); }
+  void flush_until(int64_t ns) override {
+    // A flush to where the call before it flushed does nothing more: it is not handed over.
+    if (!queued_since_flush_ && ns == flushed_ns_) return;
+    post({Kind::FlushUntil, ns});
+    queued_since_flush_ = false;
+    flushed_ns_ = ns;
+  }
   void suspend(int64_t ns) override {
     post({Kind::Suspend, ns});
     wait_until_done();
@@ -50,6 +56,7 @@ class BackgroundSink final : public AudioSink {
   static constexpr std::size_t kBatch = 64;
 
   void post(const Call& call) {
+    queued_since_flush_ = true;
     bool wake = false;
     {
       std::lock_guard lock(mutex_);
@@ -98,6 +105,9 @@ class BackgroundSink final : public AudioSink {
   }
 
   std::unique_ptr<AudioSink> inner_;
+  // The program's thread's own: whether a call was posted since the last flush, and its time.
+  bool queued_since_flush_ = true;
+  int64_t flushed_ns_ = 0;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable done_;

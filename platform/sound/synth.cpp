@@ -5,10 +5,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/sound/sample_rounding.h"
+
 namespace vpc {
 namespace {
 
-constexpr double kAmplitude = 0.3;      // of full scale: leaves room for the filters' overshoot
 constexpr double kConeCutoffHz = 5000;  // the cone rolls off the highest harmonics
 constexpr double kConeQ = 0.6;          // below Butterworth's 0.707: no resonant peak
 constexpr double kDcCutoffHz = 25;      // a speaker passes no direct current
@@ -93,7 +94,7 @@ int64_t SpeakerSynth::scheduled_end() const {
   return 0.0;
 }
 
-[[gnu::always_inline]] inline int16_t SpeakerSynth::Filters::step(double input) {
+[[gnu::always_inline]] inline double SpeakerSynth::Filters::step(double input) {
   double dc = input - dc_in + dc_r * dc_out;
   dc_in = input;
   dc_out = dc;
@@ -102,13 +103,20 @@ int64_t SpeakerSynth::scheduled_end() const {
   lp_x1 = dc;
   lp_y2 = lp_y1;
   lp_y1 = y;
-  double scaled = std::clamp(y * kAmplitude * 32767.0, -32768.0, 32767.0);
-  // Rounded half away from zero, as lround does: the whole part, then the exact remainder.
-  auto whole = static_cast<int>(scaled);
-  const double rest = scaled - whole;
-  if (rest >= 0.5) ++whole;
-  else if (rest <= -0.5) --whole;
-  return static_cast<int16_t>(whole);
+  return y;
+}
+
+template <typename Input>
+[[gnu::always_inline]] inline void SpeakerSynth::Filters::run(std::span<int16_t> out, const Input& input) {
+  // In pieces this short the processor turns one piece's outputs into samples while the chain of
+  // the next piece goes on.
+  constexpr std::size_t kPiece = 16;
+  std::array<double, kPiece> outputs;
+  for (std::size_t from = 0; from < out.size(); from += kPiece) {
+    const std::size_t n = std::min(kPiece, out.size() - from);
+    for (std::size_t k = 0; k < n; ++k) outputs[k] = step(input(from + k));
+    samples_of_outputs(outputs.data(), out.subspan(from, n));
+  }
 }
 
 void SpeakerSynth::render_silence(std::span<int16_t> out) {
@@ -125,13 +133,14 @@ void SpeakerSynth::render_silence(std::span<int16_t> out) {
     const auto before_check = static_cast<std::size_t>(kSettleCheck - 1 - silent_samples_ % kSettleCheck);
     const std::size_t plain = std::min(before_check, out.size() - i);
     Filters f = filters_;
-    for (const std::size_t end = i + plain; i < end; ++i) out[i] = f.step(0.0);
+    f.run(out.subspan(i, plain), [](std::size_t) { return 0.0; });
     filters_ = f;
+    i += plain;
     silent_samples_ += plain;
     if (i == out.size()) return;
     ++silent_samples_;
     const auto state = filters_.state();
-    out[i] = filters_.step(0.0);
+    out[i] = sample_of_output(filters_.step(0.0));
     if (filters_.state() == state) {
       settled_ = true;
       settled_sample_ = out[i];
@@ -145,6 +154,13 @@ std::array<uint64_t, 6> SpeakerSynth::Filters::state() const {
           std::bit_cast<uint64_t>(lp_x2), std::bit_cast<uint64_t>(lp_y1),  std::bit_cast<uint64_t>(lp_y2)};
 }
 
+void SpeakerSynth::render_tone(const Tone& tone, std::span<int16_t> out) {
+  const double dt = tone.frequency / kSampleRate;
+  Filters f = filters_;
+  f.run(out, [&](std::size_t i) { return oscillator(tone, dt, position_ + static_cast<int64_t>(i)); });
+  filters_ = f;
+}
+
 void SpeakerSynth::render(std::span<int16_t> out) {
   // One stretch at a time: a tone sounding to its end, or silence to the next tone's start.
   while (!out.empty()) {
@@ -154,14 +170,9 @@ void SpeakerSynth::render(std::span<int16_t> out) {
     if (!tones_.empty()) length = std::min(length, (sounding ? tones_.front().end : tones_.front().start) - position_);
     const std::span<int16_t> stretch = out.first(static_cast<std::size_t>(length));
     if (sounding) {
-      const Tone& tone = tones_.front();
-      const double dt = tone.frequency / kSampleRate;
       settled_ = false;
       silent_samples_ = 0;
-      Filters f = filters_;
-      for (std::size_t i = 0; i < stretch.size(); ++i)
-        stretch[i] = f.step(oscillator(tone, dt, position_ + static_cast<int64_t>(i)));
-      filters_ = f;
+      render_tone(tones_.front(), stretch);
     } else {
       render_silence(stretch);
     }

@@ -58,10 +58,16 @@ class SpeakerSynth {
     double dc_in = 0, dc_out = 0;
     double lp_x1 = 0, lp_x2 = 0, lp_y1 = 0, lp_y2 = 0;
     double dc_r = 0, b0 = 0, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
-    // The next output sample for `input`.
-    int16_t step(double input);
+    // The filters' next output for `input`, not yet a sample.
+    double step(double input);
+    // The samples for the inputs input(0) to input(out.size() - 1): the filters' outputs, a chain
+    // of dependent operations, are made a piece at a time, then the piece's samples, which depend
+    // on nothing but their own output.
+    template <typename Input>
+    void run(std::span<int16_t> out, const Input& input);
     std::array<uint64_t, 6> state() const;
   };
+  void render_tone(const Tone& tone, std::span<int16_t> out);
   void render_silence(std::span<int16_t> out);
 
   std::deque<Tone> tones_;

@@ -1,14 +1,15 @@
 // The speaker's sound written to a WAV file by virtual time: sample n of the file is the sound at
 // the sink's origin plus n samples, silence between tones, the same run giving the same bytes.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <span>
 #include <vector>
 
 #include "platform/sound/audio_sink.h"
@@ -46,6 +47,21 @@ std::array<uint8_t, kHeaderBytes> wav_header(int64_t samples) {
   std::copy_n("data", 4, h.begin() + 36);
   put_u32(&h[40], data_bytes);
   return h;
+}
+
+// The sink writes its own blocks and header: a stream buffer would only copy them and split the
+// writes. Called before anything else is done with the stream.
+void unbuffered(std::FILE* f) { std::setvbuf(f, nullptr, _IONBF, 0); }
+
+// Creates the file, or opens the one there without cutting it yet (start_new_file does): letting
+// the megabytes of an older file go takes the system a while, and a sink on a thread of its own
+// does it there, on its first write, not in the program's thread.
+std::FILE* open_for_writing(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0666);
+  if (fd < 0) return nullptr;
+  std::FILE* f = ::fdopen(fd, "wb");
+  if (!f) ::close(fd);
+  return f;
 }
 
 // True when the first bytes are the header this sink writes (whatever the sizes say).
@@ -106,19 +122,18 @@ class WavSink final : public AudioSink {
   void open(AudioStart start) {
     synth_ = SpeakerSynth();
     anchored_ = false;
+    replacing_ = false;
     int64_t samples = 0;
     if (start == AudioStart::Continue) file_ = open_existing(samples);
     if (!file_) {
       samples = 0;
-      file_ = std::fopen(path_.c_str(), "wb");
+      file_ = open_for_writing(path_);
       if (!file_) {
         std::cerr << "audio: cannot write " << path_ << "; the sound stays silent\n";
         return;
       }
-      if (std::fwrite(wav_header(0).data(), 1, kHeaderBytes, file_) != kHeaderBytes) {
-        give_up();
-        return;
-      }
+      unbuffered(file_);
+      replacing_ = true;
     }
     synth_.skip_to(samples);
     header_at_ = samples;
@@ -128,6 +143,7 @@ class WavSink final : public AudioSink {
   std::FILE* open_existing(int64_t& samples) {
     std::FILE* f = std::fopen(path_.c_str(), "r+b");
     if (!f) return nullptr;
+    unbuffered(f);
     std::array<uint8_t, kHeaderBytes> h{};
     bool ok =
         std::fread(h.data(), 1, kHeaderBytes, f) == kHeaderBytes && is_our_header(h) && std::fseek(f, 0, SEEK_END) == 0;
@@ -153,37 +169,59 @@ class WavSink final : public AudioSink {
   }
   int64_t sample_at(int64_t ns) const { return origin_sample_ + samples_of_ns(ns - origin_ns_); }
 
-  // In blocks of up to kBlockSamples, each one write. Known silence is left as a hole in the
-  // file, which reads as zeros, and the file is made as long as the samples at once.
+  // The samples go to the file in blocks of up to kBlockSamples, a write each, and at least as
+  // often as the header follows them. Known silence is left as a hole in the file, which reads
+  // as zeros, and the file is made as long as the samples at once.
   void write_until(int64_t sample) {
+    start_new_file();
     bool hole = false;
     while (file_ && synth_.position() < sample) {
       if (const int64_t zeros = synth_.known_zeros(sample); zeros > 0) {
-        if (std::fseek(file_, static_cast<long>(zeros) * kBytesPerSample, SEEK_CUR) != 0) give_up();
+        write_pending();
+        if (file_ && std::fseek(file_, static_cast<long>(zeros) * kBytesPerSample, SEEK_CUR) != 0) give_up();
         synth_.skip_to(synth_.position() + zeros);
         hole = true;
         continue;
       }
       hole = false;
-      block_.resize(static_cast<std::size_t>(std::min<int64_t>(sample - synth_.position(), kBlockSamples)));
-      synth_.render(block_);
-      bytes_.resize(block_.size() * kBytesPerSample);
-      if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(bytes_.data(), block_.data(), bytes_.size());
-      } else {
-        for (std::size_t i = 0; i < block_.size(); ++i) put_u16(&bytes_[2 * i], static_cast<uint16_t>(block_[i]));
-      }
-      if (std::fwrite(bytes_.data(), 1, bytes_.size(), file_) != bytes_.size()) give_up();
+      const auto more = static_cast<std::size_t>(
+          std::min<int64_t>(sample - synth_.position(), static_cast<int64_t>(block_.size() - pending_)));
+      synth_.render(std::span(block_).subspan(pending_, more));
+      pending_ += more;
+      if (pending_ == block_.size()) write_pending();
     }
-    if (file_ && hole && (std::fflush(file_) != 0 || ::ftruncate(::fileno(file_), std::ftell(file_)) != 0)) give_up();
+    if (file_ && hole && ::ftruncate(::fileno(file_), std::ftell(file_)) != 0) give_up();
   }
 
+  // A new file starts with the first write: the bytes of the file it replaces are let go, and
+  // the header is written.
+  void start_new_file() {
+    if (!file_ || !replacing_) return;
+    replacing_ = false;
+    if (::ftruncate(::fileno(file_), 0) != 0 ||
+        std::fwrite(wav_header(0).data(), 1, kHeaderBytes, file_) != kHeaderBytes)
+      give_up();
+  }
+
+  // The samples rendered and not yet written, which end at the synth's position.
+  void write_pending() {
+    const std::span<int16_t> samples = std::span(block_).first(pending_);
+    pending_ = 0;
+    if (!file_ || samples.empty()) return;
+    if constexpr (std::endian::native == std::endian::big) {
+      for (int16_t& s : samples)
+        s = static_cast<int16_t>(static_cast<uint16_t>(s) >> 8 | static_cast<uint16_t>(s) << 8);
+    }
+    if (std::fwrite(samples.data(), kBytesPerSample, samples.size(), file_) != samples.size()) give_up();
+  }
+
+  // After the samples it counts; written in place, the file staying where the samples end.
   void write_header() {
+    start_new_file();
+    write_pending();
     if (!file_) return;
-    long end = kHeaderBytes + static_cast<long>(synth_.position()) * kBytesPerSample;
     auto h = wav_header(synth_.position());
-    if (std::fseek(file_, 0, SEEK_SET) != 0 || std::fwrite(h.data(), 1, kHeaderBytes, file_) != kHeaderBytes ||
-        std::fseek(file_, end, SEEK_SET) != 0) {
+    if (::pwrite(::fileno(file_), h.data(), kHeaderBytes, 0) != kHeaderBytes) {
       give_up();
       return;
     }
@@ -205,14 +243,15 @@ class WavSink final : public AudioSink {
 
   std::string path_;
   std::FILE* file_ = nullptr;
+  bool replacing_ = false;  // the file still holds the bytes of the one it replaces
   bool closed_ = false;
   bool anchored_ = false;
   int64_t origin_ns_ = 0;
   int64_t origin_sample_ = 0;
   int64_t header_at_ = 0;
   SpeakerSynth synth_;
-  std::vector<int16_t> block_;
-  std::vector<uint8_t> bytes_;
+  std::vector<int16_t> block_ = std::vector<int16_t>(kBlockSamples);
+  std::size_t pending_ = 0;  // samples at the start of block_ not yet written
 };
 
 }  // namespace

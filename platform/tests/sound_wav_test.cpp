@@ -237,6 +237,7 @@ TEST(SoundWav, ContinuingAMissingOrForeignFileStartsANewOne) {
       {"not a wave file",
        [](const fs::path& p) { std::ofstream(p) << "just some text, long enough to hold a header....."; }},
       {"shorter than a header", [](const fs::path& p) { std::ofstream(p) << "RIFF"; }},
+      {"longer than the new one", [](const fs::path& p) { std::ofstream(p) << std::string(200'000, 'x'); }},
   };
   for (const Case& c : cases) {
     fs::path file = temp_wav("foreign");
