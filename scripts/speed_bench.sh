@@ -87,6 +87,10 @@ for ((r = 0; r < runs; r++)); do
     read -r wall cpu < <(run_seconds "$work/game$i" "$long" "wav:$work/sound$i.wav")
     wav[$i]+="$wall "
     wavcpu[$i]+="$cpu "
+    # Each run writes a new file, as a person's first run does: what a run costs must not
+    # include letting go of the last run's file, nor the game's flush to the disk writing it.
+    sha256sum < "$work/sound$i.wav" > "$work/sound$i.sha256"
+    rm "$work/sound$i.wav"
   done
 done
 for ((r = 0; r < 20; r++)); do
@@ -114,7 +118,7 @@ done
 # The builds must have made the same game and the same sound.
 for i in "${!builds[@]}"; do
   cmp -s "$work/game0/end.txt" "$work/game$i/end.txt" || echo "the last screen of ${builds[$i]} differs"
-  cmp -s "$work/sound0.wav" "$work/sound$i.wav" || echo "the WAV of ${builds[$i]} differs"
+  cmp -s "$work/sound0.sha256" "$work/sound$i.sha256" || echo "the WAV of ${builds[$i]} differs"
 done
 echo "load at the end $(cut -d' ' -f1-3 /proc/loadavg)"
 
