@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Cuts real writes short: a program that writes files is killed (SIGKILL, by strace's fault
-# injection) at each file system call of each write's window in turn, and after the next start
-# of the program every file written must be wholly the old one or wholly the new one (old for
-# every cut before the call that decides, new for every cut after it); the three files of a
-# saved-game slot all old or all new, and no temporary file left.
+# injection) at each file system call of each write's window, each cut in a copy of its own, and
+# after the next start of the program every file written must be wholly the old one or wholly the
+# new one (old for every cut before the call that decides, new for every cut after it); the three
+# files of a saved-game slot all old or all new, and no temporary file left.
 #   bash scripts/cut_writes.sh GAMES_DIR [CASE...]   (the build's games/ directory)
 # CASE: slot72 (7.2's saved-game slot), schemi72 (7.2's schemi.tip), proce35, rese35, score35
 # (3.5's small files and its table); all of them by default.
@@ -61,6 +61,30 @@ prepare_35() {
 # The traced calls: those that name a file or work on a descriptor.
 calls=%file,%desc
 failures=0
+# The cuts run a few at a time: the test runs beside the other tests, and the sanitizer build's.
+cut_jobs=$(($(nproc) / 4))
+((cut_jobs >= 2)) || cut_jobs=2
+
+# Kills the run of PROGRAM in DIR, a fresh copy of OLD, at the NTH call CALL, starts the program
+# again, and writes to DIR.outcome the killed run's status and whether FILES are all the old ones
+# and all the new ones (no temporary file left).
+cut_at() {
+  local old=$1 program=$2 call=$3 nth=$4 dir=$5; shift 5
+  local status all_old=1 all_new=1 f
+  rm -rf "$dir" && cp -al "$old" "$dir"  # every write replaces its file: the links stay old
+  status=$(cd "$dir" && VPC_SCRIPT=new.script strace -qq -o /dev/null -e trace="$call" \
+             -e inject="$call":signal=SIGKILL:when="$nth" "./$program" >/dev/null 2>&1; echo $?) 2>/dev/null
+  if ((status == 137)); then
+    (cd "$dir" && printf 'quit\n' >next.script && VPC_SCRIPT=next.script "./$program")  # the next start
+    for f in "$@"; do
+      if [ -e "$old/$f" ]; then cmp -s "$old/$f" "$dir/$f" || all_old=0; else [ ! -e "$dir/$f" ] || all_old=0; fi
+      cmp -s "$work/final/$f" "$dir/$f" || all_new=0
+    done
+    if ls -A "$dir" | grep -q '\.vpc-'; then all_old=0 all_new=0; fi
+  fi
+  echo "$status $all_old $all_new" >"$dir.outcome"
+  rm -rf "$dir"
+}
 
 # Cuts the run of PROGRAM in a fresh copy of OLD at each call of the write window of FILES (one
 # file, or the files of a group written together) and checks each outcome.
@@ -85,34 +109,44 @@ cut_each_call() {
   last=$(grep -nE "$pattern" "$trace" | tail -1 | cut -d: -f1)
   [ -n "$first" ] && [ -n "$last" ] || { echo "cut_writes: $label: no write window in the trace" >&2; exit 1; }
   last=$((last + 5))
-  local points=0 old_kept=0 new_kept=0 lost=0
-  local line number call nth
-  for ((number = first; number <= last; number++)); do
-    line=$(sed -n "${number}p" "$trace")
-    call=${line%%(*}
-    [[ $call =~ ^[a-z_0-9]+$ ]] || continue
-    nth=$(head -n "$number" "$trace" | grep -c "^$call(")
-    rm -rf "$newdir" && cp -al "$old" "$newdir"  # every write replaces its file: the links stay old
-    local status
-    status=$(cd "$newdir" && VPC_SCRIPT=new.script strace -qq -o /dev/null -e trace="$call" \
-               -e inject="$call":signal=SIGKILL:when="$nth" "./$program" >/dev/null 2>&1; echo $?) 2>/dev/null
+  # The kill points: each call of the window, as the NTH call of its name from the start.
+  local points_list
+  points_list=$(awk -v first="$first" -v last="$last" '
+    { call = $0; sub(/\(.*/, "", call) }
+    index($0, "(") { seen[call]++ }
+    NR >= first && call ~ /^[a-z_0-9]+$/ { print NR, call, seen[call] }
+    NR == last { exit }' "$trace")
+  local -a numbers=() point_calls=() nths=()
+  local number call nth i=0
+  while read -r number call nth; do
+    numbers[i]=$number point_calls[i]=$call nths[i]=$nth i=$((i + 1))
+  done <<<"$points_list"
+  # Each cut in a copy of its own, a few side by side, their outcomes tallied in the calls' order.
+  local running=0
+  for i in "${!numbers[@]}"; do
+    if ((running >= cut_jobs)); then wait -n || true; running=$((running - 1)); fi
+    cut_at "$old" "$program" "${point_calls[i]}" "${nths[i]}" "$work/cut$i" "${files[@]}" >"$work/cut$i.log" 2>&1 &
+    running=$((running + 1))
+  done
+  wait
+  local points=0 old_kept=0 new_kept=0 lost=0 status all_old all_new
+  for i in "${!numbers[@]}"; do
+    call=${point_calls[i]} nth=${nths[i]}
+    cat "$work/cut$i.log"
+    [ -s "$work/cut$i.outcome" ] || { echo "cut_writes: $label: the cut at $call #$nth did not finish" >&2; exit 1; }
+    read -r status all_old all_new <"$work/cut$i.outcome"
     if ((status != 137)); then
       echo "cut_writes: $label: the run was not killed at $call #$nth (status $status)" >&2
       exit 1
     fi
-    (cd "$newdir" && printf 'quit\n' >next.script && VPC_SCRIPT=next.script "./$program")  # the next start
     points=$((points + 1))
-    local all_old=1 all_new=1 f
-    for f in "${files[@]}"; do
-      if [ -e "$old/$f" ]; then cmp -s "$old/$f" "$newdir/$f" || all_old=0; else [ ! -e "$newdir/$f" ] || all_old=0; fi
-      cmp -s "$work/final/$f" "$newdir/$f" || all_new=0
-    done
-    if ls -A "$newdir" | grep -q '\.vpc-'; then all_old=0 all_new=0; fi
     # The old files until the one call that decides, the new ones from there on.
     if ((all_old && new_kept == 0)); then old_kept=$((old_kept + 1))
     elif ((all_new)); then new_kept=$((new_kept + 1))
     else
       lost=$((lost + 1))
+      local line
+      line=$(sed -n "${numbers[i]}p" "$trace")
       echo "cut_writes: $label: cut at $call #$nth (${line:0:90}) leaves neither the old nor the new files," \
            "or the old ones after a cut that left the new" >&2
     fi
