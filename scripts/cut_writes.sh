@@ -61,17 +61,18 @@ prepare_35() {
 # The traced calls: those that name a file or work on a descriptor.
 calls=%file,%desc
 failures=0
-# The cuts run a few at a time: the test runs beside the other tests, and the sanitizer build's.
+# The cuts run a few at a time (see cut_each_call): the test runs beside the other tests, and the
+# sanitizer build's.
 cut_jobs=$(($(nproc) / 4))
 ((cut_jobs >= 2)) || cut_jobs=2
 
-# Kills the run of PROGRAM in DIR, a fresh copy of OLD, at the NTH call CALL, starts the program
-# again, and writes to DIR.outcome the killed run's status and whether FILES are all the old ones
-# and all the new ones (no temporary file left).
+# Kills the run of PROGRAM in DIR, made anew from SOURCE (a copy of OLD), at the NTH call CALL,
+# starts the program again, and writes to DIR.outcome the killed run's status and whether FILES
+# are all the old ones and all the new ones (no temporary file left).
 cut_at() {
-  local old=$1 program=$2 call=$3 nth=$4 dir=$5; shift 5
+  local source=$1 old=$2 program=$3 call=$4 nth=$5 dir=$6; shift 6
   local status all_old=1 all_new=1 f
-  rm -rf "$dir" && cp -al "$old" "$dir"  # every write replaces its file: the links stay old
+  rm -rf "$dir" && cp -al "$source" "$dir"  # every write replaces its file: the links stay old
   status=$(cd "$dir" && VPC_SCRIPT=new.script strace -qq -o /dev/null -e trace="$call" \
              -e inject="$call":signal=SIGKILL:when="$nth" "./$program" >/dev/null 2>&1; echo $?) 2>/dev/null
   if ((status == 137)); then
@@ -121,12 +122,20 @@ cut_each_call() {
   while read -r number call nth; do
     numbers[i]=$number point_calls[i]=$call nths[i]=$nth i=$((i + 1))
   done <<<"$points_list"
-  # Each cut in a copy of its own, a few side by side, their outcomes tallied in the calls' order.
-  local running=0
-  for i in "${!numbers[@]}"; do
-    if ((running >= cut_jobs)); then wait -n || true; running=$((running - 1)); fi
-    cut_at "$old" "$program" "${point_calls[i]}" "${nths[i]}" "$work/cut$i" "${files[@]}" >"$work/cut$i.log" 2>&1 &
-    running=$((running + 1))
+  # The cuts run in a few lanes side by side, each lane one cut after another in links to a copy
+  # of its own: linking and unlinking a file changes its inode's change time, which the machine
+  # checks before it reads a file it keeps, so a lane's runs must not share inodes with another's.
+  # The outcomes are tallied in the calls' order.
+  local lane
+  for ((lane = 0; lane < cut_jobs; lane++)); do
+    (
+      cp -a "$old" "$work/lane$lane"
+      for ((i = lane; i < ${#numbers[@]}; i += cut_jobs)); do
+        cut_at "$work/lane$lane" "$old" "$program" "${point_calls[i]}" "${nths[i]}" "$work/cut$i" "${files[@]}" \
+          >"$work/cut$i.log" 2>&1
+      done
+      rm -rf "$work/lane$lane"
+    ) &
   done
   wait
   local points=0 old_kept=0 new_kept=0 lost=0 status all_old all_new
