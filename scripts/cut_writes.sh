@@ -61,10 +61,10 @@ prepare_35() {
 # The traced calls: those that name a file or work on a descriptor.
 calls=%file,%desc
 failures=0
-# The cuts run a few at a time (see cut_each_call): the test runs beside the other tests, and the
-# sanitizer build's.
-cut_jobs=$(($(nproc) / 4))
-((cut_jobs >= 2)) || cut_jobs=2
+# The cuts run a few at a time (see cut_each_call), a third as many as there are processors: the
+# test runs beside the other tests, and the sanitizer build's.
+cut_lanes=$(($(nproc) / 3))
+((cut_lanes >= 2)) || cut_lanes=2
 
 # Kills the run of PROGRAM in DIR, made anew from SOURCE (a copy of OLD), at the NTH call CALL,
 # starts the program again, and writes to DIR.outcome the killed run's status and whether FILES
@@ -127,10 +127,10 @@ cut_each_call() {
   # checks before it reads a file it keeps, so a lane's runs must not share inodes with another's.
   # The outcomes are tallied in the calls' order.
   local lane
-  for ((lane = 0; lane < cut_jobs; lane++)); do
+  for ((lane = 0; lane < cut_lanes; lane++)); do
     (
       cp -a "$old" "$work/lane$lane"
-      for ((i = lane; i < ${#numbers[@]}; i += cut_jobs)); do
+      for ((i = lane; i < ${#numbers[@]}; i += cut_lanes)); do
         cut_at "$work/lane$lane" "$old" "$program" "${point_calls[i]}" "${nths[i]}" "$work/cut$i" "${files[@]}" \
           >"$work/cut$i.log" 2>&1
       done
