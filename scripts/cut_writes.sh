@@ -87,13 +87,32 @@ cut_at() {
   rm -rf "$dir"
 }
 
+# Runs PROGRAM in DIR, a fresh copy of OLD, and writes its traced calls to TRACE.
+trace_run() {
+  local old=$1 dir=$2 program=$3 trace=$4
+  rm -rf "$dir" && cp -al "$old" "$dir"
+  (cd "$dir" && VPC_SCRIPT=new.script strace -qq -o "$trace" -e trace=$calls "./$program")
+}
+# Whether two traces hold the same calls in the same order (their arguments aside: the names of
+# temporary files and the addresses differ from run to run).
+same_calls() { cmp -s <(sed 's/(.*//' "$1") <(sed 's/(.*//' "$2"); }
+
 # Cuts the run of PROGRAM in a fresh copy of OLD at each call of the write window of FILES (one
 # file, or the files of a group written together) and checks each outcome.
 cut_each_call() {
   local old=$1 program=$2 label=$3; shift 3
-  local files=("$@") newdir=$work/new trace=$work/trace
-  rm -rf "$newdir" && cp -al "$old" "$newdir"
-  (cd "$newdir" && VPC_SCRIPT=new.script strace -qq -o "$trace" -e trace=$calls "./$program")
+  local files=("$@") newdir=$work/new trace=$work/trace again=$work/trace.again attempt
+  trace_run "$old" "$newdir" "$program" "$trace"
+  # Now and then a run of the sanitizer build maps its memory at other calls than every other run
+  # (about one traced run in a hundred), which would move the kill points after it: the trace counts
+  # once a second run made the same calls.
+  for ((attempt = 1; ; attempt++)); do
+    trace_run "$old" "$newdir" "$program" "$again"
+    same_calls "$trace" "$again" && break
+    ((attempt < 3)) || { echo "cut_writes: $label: no two runs in a row made the same calls" >&2; exit 1; }
+    echo "cut_writes: $label: two runs made different calls; traced again" >&2
+    mv "$again" "$trace"
+  done
   for f in "${files[@]}"; do
     cmp -s "$old/$f" "$newdir/$f" && { echo "cut_writes: $label: $f is not changed by the run" >&2; exit 1; }
   done
