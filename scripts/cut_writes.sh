@@ -67,15 +67,25 @@ cut_lanes=$(($(nproc) / 3))
 ((cut_lanes >= 2)) || cut_lanes=2
 
 # Kills the run of PROGRAM in DIR, made anew from SOURCE (a copy of OLD), at the NTH call CALL,
-# starts the program again, and writes to DIR.outcome the killed run's status and whether FILES
-# are all the old ones and all the new ones (no temporary file left).
+# line NUMBER of TRACE, starts the program again, and writes to DIR.outcome the killed run's
+# status, whether FILES are all the old ones and all the new ones (no temporary file left), and
+# whether the run made the calls of TRACE up to the cut and no more. A run that made other calls
+# (its memory mapped at other calls, now and then, in the sanitizer build) is cut again, twice at
+# most.
 cut_at() {
-  local source=$1 old=$2 program=$3 call=$4 nth=$5 dir=$6; shift 6
-  local status all_old=1 all_new=1 f
-  rm -rf "$dir" && cp -al "$source" "$dir"  # every write replaces its file: the links stay old
-  status=$(cd "$dir" && VPC_SCRIPT=new.script strace -qq -o /dev/null -e trace="$call" \
-             -e inject="$call":signal=SIGKILL:when="$nth" "./$program" >/dev/null 2>&1; echo $?) 2>/dev/null
-  if ((status == 137)); then
+  local source=$1 old=$2 program=$3 call=$4 nth=$5 number=$6 trace=$7 dir=$8; shift 8
+  local status all_old=1 all_new=1 traced=0 attempt f
+  for ((attempt = 1; attempt <= 3; attempt++)); do
+    rm -rf "$dir" && cp -al "$source" "$dir"  # every write replaces its file: the links stay old
+    status=$(cd "$dir" && VPC_SCRIPT=new.script strace -qq -o "$dir.trace" -e trace=$calls \
+               -e inject="$call":signal=SIGKILL:when="$nth" "./$program" >/dev/null 2>&1; echo $?) 2>/dev/null
+    if ((status == 137)) && same_calls <(head -n "$number" "$trace"; echo '+++ killed by SIGKILL +++') "$dir.trace"; then
+      traced=1
+      break
+    fi
+    echo "cut_writes: the run cut at $call #$nth made other calls than the trace (status $status); cut again" >&2
+  done
+  if ((status == 137 && traced)); then
     (cd "$dir" && printf 'quit\n' >next.script && VPC_SCRIPT=next.script "./$program")  # the next start
     for f in "$@"; do
       if [ -e "$old/$f" ]; then cmp -s "$old/$f" "$dir/$f" || all_old=0; else [ ! -e "$dir/$f" ] || all_old=0; fi
@@ -83,8 +93,8 @@ cut_at() {
     done
     if ls -A "$dir" | grep -q '\.vpc-'; then all_old=0 all_new=0; fi
   fi
-  echo "$status $all_old $all_new" >"$dir.outcome"
-  rm -rf "$dir"
+  echo "$status $all_old $all_new $traced" >"$dir.outcome"
+  rm -rf "$dir" "$dir.trace"
 }
 
 # Runs PROGRAM in DIR, a fresh copy of OLD, and writes its traced calls to TRACE.
@@ -150,8 +160,8 @@ cut_each_call() {
     (
       cp -a "$old" "$work/lane$lane"
       for ((i = lane; i < ${#numbers[@]}; i += cut_lanes)); do
-        cut_at "$work/lane$lane" "$old" "$program" "${point_calls[i]}" "${nths[i]}" "$work/cut$i" "${files[@]}" \
-          >"$work/cut$i.log" 2>&1
+        cut_at "$work/lane$lane" "$old" "$program" "${point_calls[i]}" "${nths[i]}" "${numbers[i]}" "$trace" \
+          "$work/cut$i" "${files[@]}" >"$work/cut$i.log" 2>&1
       done
       rm -rf "$work/lane$lane"
     ) &
@@ -162,9 +172,13 @@ cut_each_call() {
     call=${point_calls[i]} nth=${nths[i]}
     cat "$work/cut$i.log"
     [ -s "$work/cut$i.outcome" ] || { echo "cut_writes: $label: the cut at $call #$nth did not finish" >&2; exit 1; }
-    read -r status all_old all_new <"$work/cut$i.outcome"
+    read -r status all_old all_new traced <"$work/cut$i.outcome"
     if ((status != 137)); then
       echo "cut_writes: $label: the run was not killed at $call #$nth (status $status)" >&2
+      exit 1
+    fi
+    if ((!traced)); then
+      echo "cut_writes: $label: every run cut at $call #$nth made other calls than the trace" >&2
       exit 1
     fi
     points=$((points + 1))
