@@ -5,7 +5,8 @@
 #   bash scripts/compare_runs.sh compare RESULT_A RESULT_B               lists every difference; status 1 if any
 # Each round runs in a fresh copy of its built game directory; its result folder keeps what the
 # round made: every screenshot, text dump and file the program wrote or changed, the WAV of the
-# speaker, the exit status and the error output. The rounds run up to eight at a time.
+# speaker, the exit status and the error output. The rounds run as many at a time as there are
+# processors.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 table=$root/scripts/rounds/rounds.txt
@@ -89,10 +90,9 @@ record_round() {
 
 record() {
   local build=$1 out=$2
-  # Eight rounds at a time, fewer on a smaller machine.
+  # As many rounds at a time as there are processors.
   local parallel
   parallel=$(nproc)
-  (( parallel <= 8 )) || parallel=8
   shift 2
   [[ -d $build/games ]] || { echo "no game directories in $build/games" >&2; exit 2; }
   mkdir -p "$out"
