@@ -8,8 +8,6 @@
 #include <optional>
 #include <unordered_map>
 
-#include "platform/files/name_watch.h"
-
 namespace vpc {
 namespace {
 
@@ -61,8 +59,7 @@ struct CachedStart {
 struct Cache {
   std::unordered_map<std::string, CachedStart> starts;
   std::size_t bytes = 0;
-  std::optional<Identity> directory;  // kept by its times: no watch of its names
-  NameWatch watch;
+  std::optional<Identity> directory;
   bool entries_read = false;
   std::vector<DirectoryEntry> entries;
   NameKey key_of = nullptr;  // the index below is of this key, when not null
@@ -104,13 +101,10 @@ std::vector<uint8_t> file_start_cached(const std::string& utf8_name, std::size_t
 namespace {
 
 // The directory's entries read again unless it is unchanged since they were read.
-// A directory whose names are watched is read again only when they changed; else only when
-// its times have changed, or are too recent to show a change.
+// The directory's entries read again unless its times show it unchanged since they were read.
 void read_directory(Cache& c) {
   const auto now = identity_of(".", false);
-  if (now && c.entries_read && (c.watch.quiet(now->device, now->inode) || c.directory == now)) return;
-  // Watched from before the reading: a change made meanwhile shows at the next look.
-  const bool watched = now && c.watch.start(now->device, now->inode);
+  if (now && c.directory == now && c.entries_read) return;
   c.directory.reset();
   c.entries.clear();
   c.key_of = nullptr;
@@ -129,7 +123,7 @@ void read_directory(Cache& c) {
     ::closedir(dir);
   }
   c.entries_read = true;
-  if (!watched && now && settled(*now) && identity_of(".", false) == now) c.directory = now;
+  if (now && settled(*now) && identity_of(".", false) == now) c.directory = now;
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include "platform/files/file_group.h"
 #include "platform/files/filesystem.h"
-#include "platform/files/name_watch.h"
 #include "platform/pc.h"
 #include "platform/tests/temp_dir_fixture.h"
 
@@ -60,29 +59,22 @@ TEST_F(FilesCache, TheMachinesOwnWritesAndGroupsShowAtOnce) {
 }
 
 TEST_F(FilesCache, NamesFollowTheDirectoryAsOthersChangeIt) {
-  // With the kernel's notes of the names, and without them (by the directory's times).
-  for (const bool watched : {true, false}) {
-    SCOPED_TRACE(watched ? "watched" : "by its times");
-    SetUp();
-    NameWatch::enable_for_testing(watched);
-    put_file("Mixed.Txt", "m");
-    make_old(".");
-    EXPECT_EQ(find_file("MIXED.TXT"), fs::path("Mixed.Txt"));
-    EXPECT_FALSE(find_file("OTHER.TXT"));
-    fs::rename("Mixed.Txt", "Other.Txt");  // another program
-    EXPECT_FALSE(find_file("MIXED.TXT"));
-    EXPECT_EQ(find_file("other.txt"), fs::path("Other.Txt"));
-    put_file("Added.Txt", "a");
-    make_old(".");
-    EXPECT_EQ(find_file("ADDED.TXT"), fs::path("Added.Txt"));
-    // A directory changed just now, and again within the same tick of its clock.
-    put_file("Fresh.Txt", "f");
-    EXPECT_EQ(find_file("FRESH.TXT"), fs::path("Fresh.Txt"));
-    fs::rename("Fresh.Txt", "Newer.Txt");
-    EXPECT_FALSE(find_file("FRESH.TXT"));
-    EXPECT_EQ(find_file("NEWER.TXT"), fs::path("Newer.Txt"));
-    NameWatch::enable_for_testing(true);
-  }
+  put_file("Mixed.Txt", "m");
+  make_old(".");
+  EXPECT_EQ(find_file("MIXED.TXT"), fs::path("Mixed.Txt"));
+  EXPECT_FALSE(find_file("OTHER.TXT"));
+  fs::rename("Mixed.Txt", "Other.Txt");  // another program
+  EXPECT_FALSE(find_file("MIXED.TXT"));
+  EXPECT_EQ(find_file("other.txt"), fs::path("Other.Txt"));
+  put_file("Added.Txt", "a");
+  make_old(".");
+  EXPECT_EQ(find_file("ADDED.TXT"), fs::path("Added.Txt"));
+  // A directory changed just now, and again within the same tick of its clock.
+  put_file("Fresh.Txt", "f");
+  EXPECT_EQ(find_file("FRESH.TXT"), fs::path("Fresh.Txt"));
+  fs::rename("Fresh.Txt", "Newer.Txt");
+  EXPECT_FALSE(find_file("FRESH.TXT"));
+  EXPECT_EQ(find_file("NEWER.TXT"), fs::path("Newer.Txt"));
 }
 
 }  // namespace
