@@ -91,12 +91,17 @@ void Screen::write_pixel(int x, int y, uint8_t colour) {
 
 Frame Screen::render(bool blink_visible) const {
   Frame frame;
+  render_into(frame, blink_visible);
+  return frame;
+}
+
+void Screen::render_into(Frame& frame, bool blink_visible) const {
   frame.width = width_;
   frame.height = height_;
   frame.palette = palette_;
   if (graphics()) {
-    frame.pixels = pixels_;
-    return frame;
+    frame.pixels.assign(pixels_.begin(), pixels_.end());
+    return;
   }
   frame.pixels.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
   for (int r = 1; r <= kTextRows; ++r) {
@@ -125,7 +130,6 @@ Frame Screen::render(bool blink_visible) const {
         frame.pixels[static_cast<std::size_t>((row_ - 1) * 16 + gy) * static_cast<std::size_t>(width_) +
                      static_cast<std::size_t>((column_ - 1) * 8 + gx)] = static_cast<uint8_t>(fg);
   }
-  return frame;
 }
 
 void Screen::set_cursor_visible(bool visible) {

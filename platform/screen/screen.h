@@ -96,6 +96,8 @@ class Screen {
   std::size_t put_block(int x, int y, std::span<const uint16_t> words, PutAction action);
 
   Frame render(bool blink_visible) const;
+  // The same into `frame`, reusing its storage (the window draws one a display frame).
+  void render_into(Frame& frame, bool blink_visible) const;
   // Grows whenever what is shown changes.
   uint64_t changes() const { return changes_; }
   // Scrolls of the text window so far (the facade charges each one).

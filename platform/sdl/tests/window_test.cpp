@@ -254,7 +254,7 @@ void push_key(Uint32 type, SDL_Scancode sc, SDL_Keycode sym) {
 // Runs the backend for `ms` of virtual time moving at real speed, the frame at `version`.
 // A backend behind real time catches up by up to 20 ms without reading events, so a run that
 // must see an event lasts longer than that.
-bool run_for(Backend& backend, int64_t& virtual_ns, int ms, Keys& keys, const std::function<Frame()>& render,
+bool run_for(Backend& backend, int64_t& virtual_ns, int ms, Keys& keys, const std::function<const Frame&()>& render,
              uint64_t version = 1) {
   int64_t end = virtual_ns + ms * 1'000'000LL;
   while (virtual_ns < end) {
@@ -282,7 +282,7 @@ TEST_F(WindowTest, KeysArriveAndHeldKeysAreLetGoWhenSuspended) {
   ::unsetenv("VPC_WINDOW_X");
   auto backend = make_window_backend(small_window());
   Frame frame = test::test_pattern(640, 200);
-  auto render = [&frame] { return frame; };
+  auto render = [&frame]() -> const Frame& { return frame; };
   Keys keys;
   int64_t v = 0;
   ASSERT_TRUE(run_for(*backend, v, 20, keys, render));
@@ -321,7 +321,7 @@ TEST_F(WindowTest, ClosingTheWindowEndsSync) {
   for (Uint32 type : closes) {
     auto backend = make_window_backend(small_window());
     Frame frame = test::test_pattern(320, 200);
-    auto render = [&frame] { return frame; };
+    auto render = [&frame]() -> const Frame& { return frame; };
     Keys keys;
     int64_t v = 0;
     ASSERT_TRUE(run_for(*backend, v, 10, keys, render));
@@ -341,7 +341,7 @@ TEST_F(WindowTest, ClosingTheWindowEndsSync) {
 TEST_F(WindowTest, AnotherWindowsCloseIsNotThisOnes) {
   auto backend = make_window_backend(small_window());
   Frame frame = test::test_pattern(320, 200);
-  auto render = [&frame] { return frame; };
+  auto render = [&frame]() -> const Frame& { return frame; };
   Keys keys;
   int64_t v = 0;
   SDL_Event e{};
@@ -359,7 +359,7 @@ TEST_F(WindowTest, RendersOnlyChangedFramesAndShowsAKeysFrameAtOnce) {
   Keys keys;
   int renders = 0;
   Frame frame = test::test_pattern(640, 200);
-  auto render = [&] {
+  auto render = [&]() -> const Frame& {
     ++renders;
     return frame;
   };
