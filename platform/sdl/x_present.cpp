@@ -66,6 +66,10 @@ XPresent::~XPresent() = default;
 
 bool XPresent::put(SDL_Surface* surface, const SDL_Rect* rects, int count) {
   if (!x_ || surface == nullptr || surface->format->BytesPerPixel != 4) return false;
+  // Large changes go through SDL's shared memory, cheaper than copying them over the socket.
+  int64_t area = 0;
+  for (int i = 0; i < count; ++i) area += static_cast<int64_t>(rects[i].w) * rects[i].h;
+  if (area > kMostPixels) return false;
   const Visual* v = x_->visual;
   if (v->red_mask != surface->format->Rmask || v->green_mask != surface->format->Gmask ||
       v->blue_mask != surface->format->Bmask)

@@ -4,6 +4,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace vpc {
@@ -16,9 +17,11 @@ class XPresent {
   XPresent(const XPresent&) = delete;
   XPresent& operator=(const XPresent&) = delete;
 
-  // Sends the rectangles of `surface` (the window's own) to the window. False when it cannot
-  // (not on X11, or pixels of another layout than the window's): SDL's update is then needed.
+  // Sends the rectangles of `surface` (the window's own) to the window. False when it does not
+  // (not on X11, pixels of another layout than the window's, or more than kMostPixels of them):
+  // SDL's update is then needed.
   bool put(SDL_Surface* surface, const SDL_Rect* rects, int count);
+  static constexpr int64_t kMostPixels = 64 * 1024;
 
  private:
   struct Connection;
