@@ -19,7 +19,8 @@ std::vector<uint16_t> Screen::get_block(int x1, int y1, int x2, int y2) const {
   const int left = std::max(x1, 0), right = std::min(x2, width_ - 1);
   for (int y = std::max(y1, 0); y <= std::min(y2, height_ - 1) && left <= right; ++y) {
     const uint8_t* from =
-        &pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(left)];
+        &picture_
+             .pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(left)];
     std::copy_n(from, right - left + 1,
                 colours.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y - y1) * uw +
                                                               static_cast<std::size_t>(left - x1)));
@@ -40,7 +41,8 @@ std::size_t Screen::put_block(int x, int y, std::span<const uint16_t> words, Put
   for (int by = 0; by < h; ++by) {
     block_row(words, format, by, row);
     uint8_t* under =
-        &pixels_[static_cast<std::size_t>(y + by) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+        &picture_
+             .pixels[static_cast<std::size_t>(y + by) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
     switch (action) {
       case PutAction::Pset: break;
       // clang-format off

@@ -44,7 +44,7 @@ void Screen::write_cell(int row, int column, uint8_t code) {
   const uint64_t fg8 = fg * 0x0101010101010101ULL, bg8 = bg * 0x0101010101010101ULL;
   uint64_t changed = 0;
   for (std::size_t gy = 0; gy < 8; ++gy) {
-    uint8_t* line = &pixels_[(y0 + gy) * w + x0];
+    uint8_t* line = &picture_.pixels[(y0 + gy) * w + x0];
     const uint64_t on = kSpreadBits[glyph[gy]] * 0xFF;
     const uint64_t eight = (fg8 & on) | (bg8 & ~on);
     changed += static_cast<uint64_t>(changed_bytes(load_pixels(line), eight));
@@ -68,9 +68,10 @@ void Screen::scroll_window() {
     const auto w = static_cast<std::size_t>(width_);
     const auto band = w * static_cast<std::size_t>(cell_height_);
     const auto window = band * kWindowRows;
-    std::copy(pixels_.begin() + static_cast<long>(band), pixels_.begin() + static_cast<long>(window), pixels_.begin());
-    std::fill(pixels_.begin() + static_cast<long>(window - band), pixels_.begin() + static_cast<long>(window),
-              uint8_t{0});
+    std::copy(picture_.pixels.begin() + static_cast<long>(band), picture_.pixels.begin() + static_cast<long>(window),
+              picture_.pixels.begin());
+    std::fill(picture_.pixels.begin() + static_cast<long>(window - band),
+              picture_.pixels.begin() + static_cast<long>(window), uint8_t{0});
   }
   ++changes_;
   ++scrolls_;

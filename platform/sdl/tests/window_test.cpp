@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <set>
 
 #include "platform/machine/backend.h"
@@ -15,6 +16,7 @@
 #include <SDL_syswm.h>
 #ifdef VPC_HAVE_X11
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #endif
 
 namespace vpc {
@@ -231,6 +233,61 @@ TEST_F(WindowTest, FullscreenCoversTheDisplayAndComesBack) {
   SDL_PumpEvents();
   EXPECT_EQ(x_window_size(view.window_id()), (Size{640, 480}));
   EXPECT_EQ(draw_and_read(view, frame).size, (Size{640, 480}));
+}
+
+// The window's pixels as the X server holds them, read over a connection of the test's own.
+std::vector<uint32_t> x_window_pixels(uint32_t window_id, Size size) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  std::vector<uint32_t> pixels;
+  if (SDL_GetWindowWMInfo(SDL_GetWindowFromID(window_id), &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+    return pixels;
+  XSync(info.info.x11.display, False);  // what the view sent has been done
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return pixels;
+  XImage* image = XGetImage(display, info.info.x11.window, 0, 0, static_cast<unsigned>(size.w),
+                            static_cast<unsigned>(size.h), AllPlanes, ZPixmap);
+  if (image != nullptr) {
+    for (int y = 0; y < size.h; ++y)
+      for (int x = 0; x < size.w; ++x) pixels.push_back(0xFF000000u | static_cast<uint32_t>(XGetPixel(image, x, y)));
+    XDestroyImage(image);
+  }
+  XCloseDisplay(display);
+  return pixels;
+}
+
+// What the server shows is what was drawn: after a whole picture, after a few small changes
+// (sent in the requests themselves) and after a large one (through shared memory).
+TEST_F(WindowTest, TheServerShowsEachChangeAsDrawn) {
+  ViewOptions options;
+  options.title = "window test";
+  options.place = WindowPlace{0, 0, 640, 480};
+  SdlView view(options);
+  Frame frame = test::test_pattern(320, 200);
+  auto paint = [&frame](int x0, int y0, int w, int h, uint8_t colour) {
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) frame.pixels[static_cast<size_t>(y) * 320 + static_cast<size_t>(x)] = colour;
+  };
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } steps[] = {
+      {"whole", [] {}},
+      {"small", [&] { paint(10, 10, 3, 4, test::kCircle), paint(300, 150, 7, 9, test::kBorder); }},
+      {"large", [&] { paint(0, 20, 320, 150, test::kCheckerLight); }},
+      {"small again", [&] { paint(100, 100, 2, 2, test::kCheckerDark); }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.change);
+    step.make();
+    Shot shot = draw_and_read(view, frame);
+    ASSERT_EQ(shot.size, (Size{640, 480}));
+    const std::vector<uint32_t> shown = x_window_pixels(view.window_id(), shot.size);
+    ASSERT_EQ(shown.size(), shot.pixels.size());
+    size_t wrong = 0;
+    for (size_t i = 0; i < shown.size(); ++i) wrong += shown[i] != shot.pixels[i];
+    EXPECT_EQ(wrong, 0u);
+  }
 }
 #endif
 
