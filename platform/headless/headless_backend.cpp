@@ -6,7 +6,7 @@ namespace {
 
 class HeadlessBackend : public Backend {
  public:
-  bool sync(int64_t, uint64_t, const std::function<Frame()>&, KeyReceiver&) override { return true; }
+  bool sync(int64_t, uint64_t, const std::function<const Frame&()>&, KeyReceiver&) override { return true; }
   void suspend() override {}
   void resume() override {}
 };

@@ -33,7 +33,7 @@ class Backend {
   // when `frame_version` (which grows whenever the picture changes) differs from the one shown
   // and the display is due for a frame (`render` is called only then), and sleeps while virtual
   // time is ahead of the wall clock. Returns false when the person closed the window.
-  virtual bool sync(int64_t virtual_now_ns, uint64_t frame_version, const std::function<Frame()>& render,
+  virtual bool sync(int64_t virtual_now_ns, uint64_t frame_version, const std::function<const Frame&()>& render,
                     KeyReceiver& keys) = 0;
   // How much virtual time may pass before the next sync.
   virtual int64_t sync_period_ns() const { return 1'000'000; }

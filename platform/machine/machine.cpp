@@ -105,7 +105,7 @@ struct Machine::Impl final : ScriptHost {
   MmlState tune_state;   // kept while another program has the speaker
   bool audio_continues;  // true once a sink of this run has been closed (or a parent's was)
   std::unique_ptr<Backend> backend;
-  std::function<Frame()> render;
+  std::function<const Frame&()> render;
   std::optional<ScriptRunner> script;
   int64_t run_start_ns;
   int64_t next_check_ns;
@@ -128,7 +128,7 @@ Machine::Impl::Impl(const Settings& s)
       audio_continues(s.hand_off.has_value()),
       run_start_ns(s.hand_off ? s.hand_off->run_start_ns : clock.now_ns()),
       next_check_ns(clock.now_ns()) {
-  render = [this] { return screen.render((clock.now_ns() / kBlinkHalfPeriodNs) % 2 == 0); };
+  render = [this]() -> const Frame& { return screen.shown((clock.now_ns() / kBlinkHalfPeriodNs) % 2 == 0); };
   if (!settings.script_path.empty()) script.emplace(load_script(settings.script_path), *this);
   if (settings.hand_off) {
     for (const std::string& key : settings.hand_off->keys) keyboard.type(key);

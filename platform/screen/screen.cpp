@@ -22,9 +22,9 @@ void Screen::set_mode(Mode mode) {
   }
   palette_ = default_palette(mode);
   if (graphics()) {
-    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+    picture_.pixels.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
   } else {
-    pixels_.clear();
+    picture_.pixels.clear();
   }
   const auto cell_count = static_cast<std::size_t>(kTextRows) * static_cast<std::size_t>(columns_);
   grid_.assign(cell_count, ' ');
@@ -71,18 +71,19 @@ void Screen::color(int foreground, int background) {
 }
 
 std::size_t Screen::cls() {
-  if (graphics()) { std::fill(pixels_.begin(), pixels_.end(), uint8_t{0}); }
+  if (graphics()) { std::fill(picture_.pixels.begin(), picture_.pixels.end(), uint8_t{0}); }
   std::fill(grid_.begin(), grid_.end(), uint8_t{' '});
   const Cell blank{static_cast<uint8_t>(foreground_), static_cast<uint8_t>(graphics() ? 0 : background_)};
   std::fill(cells_.begin(), cells_.end(), blank);
   row_ = 1;
   column_ = 1;
   ++changes_;
-  return graphics() ? pixels_.size() : grid_.size();
+  return graphics() ? picture_.pixels.size() : grid_.size();
 }
 
 void Screen::write_pixel(int x, int y, uint8_t colour) {
-  uint8_t& p = pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+  uint8_t& p =
+      picture_.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
   if (p != colour) {
     p = colour;
     ++changes_;
@@ -91,12 +92,28 @@ void Screen::write_pixel(int x, int y, uint8_t colour) {
 
 Frame Screen::render(bool blink_visible) const {
   Frame frame;
+  render_into(frame, blink_visible);
+  return frame;
+}
+
+const Frame& Screen::shown(bool blink_visible) {
+  if (!graphics()) {
+    render_into(text_picture_, blink_visible);
+    return text_picture_;
+  }
+  picture_.width = width_;
+  picture_.height = height_;
+  picture_.palette = palette_;
+  return picture_;
+}
+
+void Screen::render_into(Frame& frame, bool blink_visible) const {
   frame.width = width_;
   frame.height = height_;
   frame.palette = palette_;
   if (graphics()) {
-    frame.pixels = pixels_;
-    return frame;
+    frame.pixels.assign(picture_.pixels.begin(), picture_.pixels.end());
+    return;
   }
   frame.pixels.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
   for (int r = 1; r <= kTextRows; ++r) {
@@ -125,7 +142,6 @@ Frame Screen::render(bool blink_visible) const {
         frame.pixels[static_cast<std::size_t>((row_ - 1) * 16 + gy) * static_cast<std::size_t>(width_) +
                      static_cast<std::size_t>((column_ - 1) * 8 + gx)] = static_cast<uint8_t>(fg);
   }
-  return frame;
 }
 
 void Screen::set_cursor_visible(bool visible) {

@@ -98,6 +98,9 @@ class Screen {
   std::size_t put_block(int x, int y, std::span<const uint16_t> words, PutAction action);
 
   Frame render(bool blink_visible) const;
+  // The same for the window, which takes one a display frame: in the graphics modes the
+  // screen's own pixels, not a copy; valid until the screen next changes.
+  const Frame& shown(bool blink_visible);
   // Grows whenever what is shown changes.
   uint64_t changes() const { return changes_; }
   // Scrolls of the text window so far (the facade charges each one).
@@ -117,12 +120,14 @@ class Screen {
   void scroll_window();
   std::size_t grid_index(int row, int column) const;
   void require_cell(int row, int column) const;
+  void render_into(Frame& frame, bool blink_visible) const;
 
   Mode mode_ = Mode::Text;
   int width_ = 640, height_ = 400, columns_ = 80, cell_height_ = 16;
-  std::vector<uint8_t> pixels_;  // graphics modes: width_ * height_ colour numbers
-  std::vector<uint8_t> grid_;    // 25 * columns_ character codes
-  std::vector<Cell> cells_;      // 25 * columns_ colours
+  Frame picture_;              // graphics modes: its pixels are the screen's, width_ * height_ colour numbers
+  Frame text_picture_;         // text mode: the cells drawn for shown()
+  std::vector<uint8_t> grid_;  // 25 * columns_ character codes
+  std::vector<Cell> cells_;    // 25 * columns_ colours
   std::array<Rgb, 256> palette_{};
   int foreground_ = 7, background_ = 0;
   int row_ = 1, column_ = 1;  // column_ may be columns_ + 1: wrap pending

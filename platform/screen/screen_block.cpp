@@ -28,8 +28,9 @@ std::size_t Screen::get_block(int x1, int y1, int x2, int y2, std::span<uint16_t
   if (words > out.size()) fail(msg::kIllegalFunctionCall);
   const auto stride = static_cast<std::size_t>(width_);
   if (on_screen(x1, y1) && on_screen(x2, y2)) {
-    encode_block_into(w, h, format, &pixels_[static_cast<std::size_t>(y1) * stride + static_cast<std::size_t>(x1)],
-                      stride, out);
+    encode_block_into(w, h, format,
+                      &picture_.pixels[static_cast<std::size_t>(y1) * stride + static_cast<std::size_t>(x1)], stride,
+                      out);
     return words;
   }
   const auto uw = static_cast<std::size_t>(w);
@@ -37,7 +38,7 @@ std::size_t Screen::get_block(int x1, int y1, int x2, int y2, std::span<uint16_t
   // The part of each row on the screen is copied; the rest stays 0.
   const int left = std::max(x1, 0), right = std::min(x2, width_ - 1);
   for (int y = std::max(y1, 0); y <= std::min(y2, height_ - 1) && left <= right; ++y) {
-    const uint8_t* from = &pixels_[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(left)];
+    const uint8_t* from = &picture_.pixels[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(left)];
     std::copy_n(from, right - left + 1,
                 colours.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y - y1) * uw +
                                                               static_cast<std::size_t>(left - x1)));
@@ -62,7 +63,8 @@ std::size_t Screen::put_block(int x, int y, std::span<const uint16_t> words, Put
   for (int by = 0; by < h; ++by) {
     const uint8_t* row = block_row_bytes(words, format, by, spare);
     uint8_t* under =
-        &pixels_[static_cast<std::size_t>(y + by) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+        &picture_
+             .pixels[static_cast<std::size_t>(y + by) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
     for (std::size_t bx = 0; bx < uw; bx += 8) {
       const std::size_t count = std::min<std::size_t>(8, uw - bx);
       const uint64_t old = load_some_pixels(under + bx, count);

@@ -16,7 +16,7 @@ std::size_t Screen::pset(int x, int y, int colour) {
 int Screen::point(int x, int y) const {
   require_graphics();
   if (!on_screen(x, y)) return -1;
-  return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+  return picture_.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
 }
 
 std::size_t Screen::line(int x1, int y1, int x2, int y2, int colour) {
@@ -50,10 +50,10 @@ std::size_t Screen::paint(int x, int y, int fill, int border) {
   // Scan-line fill over the pixels not of the border colour; a pixel is visited once, so a
   // fill colour that differs from the border cannot make it loop or stop early.
   const auto w = static_cast<std::size_t>(width_);
-  std::vector<bool> visited(pixels_.size(), false);
+  std::vector<bool> visited(picture_.pixels.size(), false);
   auto open = [&](int px, int py) {
     const std::size_t i = static_cast<std::size_t>(py) * w + static_cast<std::size_t>(px);
-    return !visited[i] && pixels_[i] != b;
+    return !visited[i] && picture_.pixels[i] != b;
   };
   std::vector<std::pair<int, int>> seeds{{x, y}};
   std::size_t filled = 0;

@@ -43,7 +43,7 @@ void Screen::write_cell(int row, int column, uint8_t code) {
   const auto w = static_cast<std::size_t>(width_);
   const uint64_t fg8 = fg * 0x0101010101010101ULL, bg8 = bg * 0x0101010101010101ULL;
   uint64_t changed = 0;
-  uint8_t* const first = &pixels_[y0 * w + x0];  // held here: a store through it may not move the vector
+  uint8_t* const first = &picture_.pixels[y0 * w + x0];  // held here: a store through it may not move the vector
   for (std::size_t gy = 0; gy < 8; ++gy) {
     uint8_t* line = first + gy * w;
     const uint64_t on = kSpreadBits[glyph[gy]] * 0xFF;
@@ -69,9 +69,10 @@ void Screen::scroll_window() {
     const auto w = static_cast<std::size_t>(width_);
     const auto band = w * static_cast<std::size_t>(cell_height_);
     const auto window = band * kWindowRows;
-    std::copy(pixels_.begin() + static_cast<long>(band), pixels_.begin() + static_cast<long>(window), pixels_.begin());
-    std::fill(pixels_.begin() + static_cast<long>(window - band), pixels_.begin() + static_cast<long>(window),
-              uint8_t{0});
+    std::copy(picture_.pixels.begin() + static_cast<long>(band), picture_.pixels.begin() + static_cast<long>(window),
+              picture_.pixels.begin());
+    std::fill(picture_.pixels.begin() + static_cast<long>(window - band),
+              picture_.pixels.begin() + static_cast<long>(window), uint8_t{0});
   }
   ++changes_;
   ++scrolls_;

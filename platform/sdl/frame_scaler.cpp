@@ -53,8 +53,9 @@ std::pair<int, int> output_span(const std::vector<ScaleTap>& taps, int first, in
 
 }  // namespace
 
-std::vector<Rect> FrameScaler::draw(const Frame& frame, Size picture_size, const std::array<uint32_t, 256>& colours,
-                                    uint32_t* pixels, int pitch, bool whole) {
+const std::vector<Rect>& FrameScaler::draw(const Frame& frame, Size picture_size,
+                                           const std::array<uint32_t, 256>& colours, uint32_t* pixels, int pitch,
+                                           bool whole) {
   const Size frame_size{frame.width, frame.height};
   if (frame_size != frame_size_ || picture_size != picture_size_) {
     columns_ = scale_taps(frame.width, picture_size.w);
@@ -67,12 +68,15 @@ std::vector<Rect> FrameScaler::draw(const Frame& frame, Size picture_size, const
   colours_ = colours;
   drawn_ = true;
 
-  std::vector<Rect> rects;
+  std::vector<Rect>& rects = rects_;
+  rects.clear();
   if (picture_size.w <= 0 || picture_size.h <= 0) return rects;
   if (whole) {
     rects.push_back({0, 0, picture_size.w, picture_size.h});
+    last_pixels_.assign(frame.pixels.begin(), frame.pixels.end());
   } else {
-    // Runs of changed frame rows, each with the columns that changed in it.
+    // Runs of changed frame rows, each with the columns that changed in it; the rows that
+    // changed are taken into last_pixels_ as they are found.
     const int w = frame.width;
     int run_first_row = -1, run_last_row = -1, first_col = w, last_col = -1;
     auto close_run = [&] {
@@ -88,6 +92,7 @@ std::vector<Rect> FrameScaler::draw(const Frame& frame, Size picture_size, const
       const size_t at = static_cast<size_t>(y) * static_cast<size_t>(w);
       int first = 0, last = 0;
       if (changed_span(frame.pixels.data() + at, last_pixels_.data() + at, w, first, last)) {
+        std::memcpy(last_pixels_.data() + at, frame.pixels.data() + at, static_cast<size_t>(w));
         if (run_first_row < 0) run_first_row = y;
         run_last_row = y;
         first_col = std::min(first_col, first);
@@ -99,7 +104,6 @@ std::vector<Rect> FrameScaler::draw(const Frame& frame, Size picture_size, const
     close_run();
   }
   for (const Rect& rect : rects) draw_rect(frame, rect, pixels, pitch);
-  last_pixels_ = frame.pixels;
   return rects;
 }
 

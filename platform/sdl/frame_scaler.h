@@ -37,9 +37,9 @@ class FrameScaler {
   // Draws `frame` into the picture of `picture_size` at `pixels` (rows `pitch` pixels apart),
   // with `colours` the window's pixel value of each colour number. Writes only what changed
   // since the last call, or everything when `whole` (or the sizes or colours changed).
-  // Returns the rectangles written, relative to the picture.
-  std::vector<Rect> draw(const Frame& frame, Size picture_size, const std::array<uint32_t, 256>& colours,
-                         uint32_t* pixels, int pitch, bool whole);
+  // Returns the rectangles written, relative to the picture (valid until the next call).
+  const std::vector<Rect>& draw(const Frame& frame, Size picture_size, const std::array<uint32_t, 256>& colours,
+                                uint32_t* pixels, int pitch, bool whole);
 
  private:
   void draw_rect(const Frame& frame, const Rect& rect, uint32_t* pixels, int pitch) const;
@@ -47,6 +47,7 @@ class FrameScaler {
   Size frame_size_, picture_size_;
   std::vector<ScaleTap> columns_, rows_;
   std::vector<uint8_t> last_pixels_;
+  std::vector<Rect> rects_;
   std::array<uint32_t, 256> colours_{};
   bool drawn_ = false;
 };

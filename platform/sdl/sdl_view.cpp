@@ -157,6 +157,8 @@ SdlView::SdlView(const ViewOptions& options) {
   windowed_ = {x, y, size.w, size.h};
   SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
   window_id_ = SDL_GetWindowID(window_);
+  input_wait_.emplace(window_);
+  x_present_.emplace(window_);
   SDL_SetWindowMinimumSize(window_, 320, 240);
   if (options.fullscreen) enter_fullscreen();
   SDL_ShowWindow(window_);
@@ -169,6 +171,7 @@ SdlView::SdlView(const ViewOptions& options) {
 }
 
 SdlView::~SdlView() {
+  x_present_.reset();
   if (shadow_ != nullptr) SDL_FreeSurface(shadow_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -211,7 +214,7 @@ bool SdlView::draw(const Frame& frame, bool whole) {
   if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
   const int pitch = s->pitch / 4;
   uint32_t* origin = static_cast<uint32_t*>(s->pixels) + static_cast<std::ptrdiff_t>(picture.y) * pitch + picture.x;
-  const std::vector<Rect> changed = scaler_.draw(frame, {picture.w, picture.h}, colours, origin, pitch, whole);
+  const std::vector<Rect>& changed = scaler_.draw(frame, {picture.w, picture.h}, colours, origin, pitch, whole);
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
   if (!whole)
     for (const Rect& r : changed) pending_.push_back({picture.x + r.x, picture.y + r.y, r.w, r.h});
@@ -220,9 +223,10 @@ bool SdlView::draw(const Frame& frame, bool whole) {
 
 void SdlView::present() {
   if (pending_.empty()) return;
+  const int count = static_cast<int>(pending_.size());
   if (shadow_ != nullptr && surface_ != nullptr)
     for (SDL_Rect& r : pending_) SDL_BlitSurface(shadow_, &r, surface_, &r);
-  SDL_UpdateWindowSurfaceRects(window_, pending_.data(), static_cast<int>(pending_.size()));
+  if (!x_present_->put(surface_, pending_.data(), count)) SDL_UpdateWindowSurfaceRects(window_, pending_.data(), count);
   pending_.clear();
 }
 

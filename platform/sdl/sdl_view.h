@@ -16,8 +16,10 @@
 #include "platform/screen/frame.h"
 #include "platform/screen/window_icon.h"
 #include "platform/sdl/frame_scaler.h"
+#include "platform/sdl/input_wait.h"
 #include "platform/sdl/view_geometry.h"
 #include "platform/sdl/window_place.h"
+#include "platform/sdl/x_present.h"
 
 namespace vpc {
 
@@ -64,6 +66,8 @@ class SdlView {
   // The display's refresh rate in hertz (60 when the display does not tell).
   int refresh_hz() const;
   uint32_t window_id() const { return window_id_; }
+  // Sleeps at most `timeout_ms`, less when host input arrives; false when surely none came.
+  bool wait_for_input(int timeout_ms) { return input_wait_->wait(timeout_ms); }
   // The window's size changed; the next draw repaints it whole.
   void resized() { surface_ = nullptr; }
 
@@ -76,7 +80,9 @@ class SdlView {
   SDL_Surface* shadow_ = nullptr;   // 32-bit copy, for a window surface of another depth
   Size surface_size_;
   FrameScaler scaler_;
-  std::vector<SDL_Rect> pending_;  // drawn, not yet presented
+  std::optional<InputWait> input_wait_;
+  std::optional<XPresent> x_present_;  // released before the window
+  std::vector<SDL_Rect> pending_;      // drawn, not yet presented
   uint32_t window_id_ = 0;
   WindowPlace windowed_;  // kept while fullscreen
   bool managed_ = true;   // a window manager runs

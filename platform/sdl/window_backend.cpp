@@ -16,6 +16,8 @@ namespace {
 
 // While the program runs without sleeping, host events are read this often.
 constexpr int64_t kEventIntervalNs = 2'000'000;
+// While no host input arrives, SDL's events are still pumped this often.
+constexpr int64_t kQuietEventIntervalNs = 50'000'000;
 // After a key press the machine syncs this often, so that the frame the key changed is shown
 // as soon as it is drawn.
 constexpr int64_t kAfterKeyPeriodNs = 1'000'000;
@@ -50,11 +52,11 @@ class WindowBackend final : public Backend {
 
   ~WindowBackend() override { write_window_place(view_.windowed_place(), view_.fullscreen()); }
 
-  bool sync(int64_t virtual_now_ns, uint64_t frame_version, const std::function<Frame()>& render,
+  bool sync(int64_t virtual_now_ns, uint64_t frame_version, const std::function<const Frame&()>& render,
             KeyReceiver& keys) override {
     if (closed_) return false;
     int64_t now = wall_now_ns();
-    if (now - last_events_ns_ >= kEventIntervalNs && !handle_events(keys, now)) return false;
+    if (now - last_looked_ns_ >= kEventIntervalNs && !handle_events(keys, now)) return false;
     follow_key(keys, frame_version, now);
     present_if_due(frame_version, render, now);
     last_version_ = frame_version;
@@ -66,9 +68,17 @@ class WindowBackend final : public Backend {
       int64_t until = now + sleep;
       if (frame_waits(frame_version) && view_.visible()) until = std::min(until, std::max(next_present_ns_, now + 1));
       key_woke_ = false;
-      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<int64_t>(1, (until - now + 999'999) / 1'000'000)));
+      const bool input =
+          view_.wait_for_input(static_cast<int>(std::max<int64_t>(1, (until - now + 999'999) / 1'000'000)));
       now = wall_now_ns();
-      if (!handle_events(keys, now)) return false;
+      // A wait that saw nothing arrive skips SDL's rounds over the connection; they still run
+      // after every wait while a key is followed (an input method's text comes by SDL's own
+      // rounds) and now and then for what else SDL does in them.
+      if (input || key_ != KeyState::None || now - last_events_ns_ >= kQuietEventIntervalNs) {
+        if (!handle_events(keys, now)) return false;
+      } else {
+        last_looked_ns_ = now;
+      }
       // A key press ends the wait: the program takes it now, and its time is tied to this moment.
       if (key_woke_) {
         pacer_.reanchor();
@@ -100,7 +110,7 @@ class WindowBackend final : public Backend {
  private:
   // Handles every pending host event; false when the window was closed.
   bool handle_events(KeyReceiver& keys, int64_t now) {
-    last_events_ns_ = now;
+    last_events_ns_ = last_looked_ns_ = now;
     NotingKeys noting(keys);
     if (release_keys_) {
       translator_.release_all(noting);
@@ -167,7 +177,7 @@ class WindowBackend final : public Backend {
 
   // Shows the frame when it changed and the display is due for a frame, or at once when the
   // program drew it after reading a key and has stopped drawing for a moment.
-  void present_if_due(uint64_t frame_version, const std::function<Frame()>& render, int64_t now) {
+  void present_if_due(uint64_t frame_version, const std::function<const Frame&()>& render, int64_t now) {
     if (!frame_waits(frame_version)) return;
     const bool key_frame = key_ == KeyState::Read && frame_version != key_version_ && frame_version == last_version_;
     if (!key_frame && now < next_present_ns_) return;
@@ -183,7 +193,8 @@ class WindowBackend final : public Backend {
   Pacer pacer_;
   int64_t present_period_ns_ = 16'666'667;
   int64_t next_present_ns_ = 0;
-  int64_t last_events_ns_ = 0;
+  int64_t last_events_ns_ = 0;  // SDL's events last pumped
+  int64_t last_looked_ns_ = 0;  // the same, or the display's connection last seen quiet
   uint64_t shown_version_ = 0;
   uint64_t last_version_ = 0;  // at the previous sync
   enum class KeyState { None, Waiting, Read };

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
   uint64_t version = 0;  // every step changes the frame: the most the window presents
   for (auto [w, h] : sizes) {
     vpc::Frame frame = vpc::test::test_pattern(w, h);
-    auto render = [&frame] { return frame; };
+    auto render = [&frame]() -> const vpc::Frame& { return frame; };
     double cpu0 = cpu_seconds();
     auto wall0 = std::chrono::steady_clock::now();
     int64_t end_ns = virtual_ns + static_cast<int64_t>(seconds * 1e9);

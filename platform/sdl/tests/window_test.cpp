@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <set>
 
 #include "platform/machine/backend.h"
@@ -15,6 +16,7 @@
 #include <SDL_syswm.h>
 #ifdef VPC_HAVE_X11
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #endif
 
 namespace vpc {
@@ -232,6 +234,61 @@ TEST_F(WindowTest, FullscreenCoversTheDisplayAndComesBack) {
   EXPECT_EQ(x_window_size(view.window_id()), (Size{640, 480}));
   EXPECT_EQ(draw_and_read(view, frame).size, (Size{640, 480}));
 }
+
+// The window's pixels as the X server holds them, read over a connection of the test's own.
+std::vector<uint32_t> x_window_pixels(uint32_t window_id, Size size) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  std::vector<uint32_t> pixels;
+  if (SDL_GetWindowWMInfo(SDL_GetWindowFromID(window_id), &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+    return pixels;
+  XSync(info.info.x11.display, False);  // what the view sent has been done
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return pixels;
+  XImage* image = XGetImage(display, info.info.x11.window, 0, 0, static_cast<unsigned>(size.w),
+                            static_cast<unsigned>(size.h), AllPlanes, ZPixmap);
+  if (image != nullptr) {
+    for (int y = 0; y < size.h; ++y)
+      for (int x = 0; x < size.w; ++x) pixels.push_back(0xFF000000u | static_cast<uint32_t>(XGetPixel(image, x, y)));
+    XDestroyImage(image);
+  }
+  XCloseDisplay(display);
+  return pixels;
+}
+
+// What the server shows is what was drawn: after a whole picture, after a few small changes
+// (sent in the requests themselves) and after a large one (through shared memory).
+TEST_F(WindowTest, TheServerShowsEachChangeAsDrawn) {
+  ViewOptions options;
+  options.title = "window test";
+  options.place = WindowPlace{0, 0, 640, 480};
+  SdlView view(options);
+  Frame frame = test::test_pattern(320, 200);
+  auto paint = [&frame](int x0, int y0, int w, int h, uint8_t colour) {
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) frame.pixels[static_cast<size_t>(y) * 320 + static_cast<size_t>(x)] = colour;
+  };
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } steps[] = {
+      {"whole", [] {}},
+      {"small", [&] { paint(10, 10, 3, 4, test::kCircle), paint(300, 150, 7, 9, test::kBorder); }},
+      {"large", [&] { paint(0, 20, 320, 150, test::kCheckerLight); }},
+      {"small again", [&] { paint(100, 100, 2, 2, test::kCheckerDark); }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.change);
+    step.make();
+    Shot shot = draw_and_read(view, frame);
+    ASSERT_EQ(shot.size, (Size{640, 480}));
+    const std::vector<uint32_t> shown = x_window_pixels(view.window_id(), shot.size);
+    ASSERT_EQ(shown.size(), shot.pixels.size());
+    size_t wrong = 0;
+    for (size_t i = 0; i < shown.size(); ++i) wrong += shown[i] != shot.pixels[i];
+    EXPECT_EQ(wrong, 0u);
+  }
+}
 #endif
 
 // Records what reaches the machine.
@@ -254,7 +311,7 @@ void push_key(Uint32 type, SDL_Scancode sc, SDL_Keycode sym) {
 // Runs the backend for `ms` of virtual time moving at real speed, the frame at `version`.
 // A backend behind real time catches up by up to 20 ms without reading events, so a run that
 // must see an event lasts longer than that.
-bool run_for(Backend& backend, int64_t& virtual_ns, int ms, Keys& keys, const std::function<Frame()>& render,
+bool run_for(Backend& backend, int64_t& virtual_ns, int ms, Keys& keys, const std::function<const Frame&()>& render,
              uint64_t version = 1) {
   int64_t end = virtual_ns + ms * 1'000'000LL;
   while (virtual_ns < end) {
@@ -282,7 +339,7 @@ TEST_F(WindowTest, KeysArriveAndHeldKeysAreLetGoWhenSuspended) {
   ::unsetenv("VPC_WINDOW_X");
   auto backend = make_window_backend(small_window());
   Frame frame = test::test_pattern(640, 200);
-  auto render = [&frame] { return frame; };
+  auto render = [&frame]() -> const Frame& { return frame; };
   Keys keys;
   int64_t v = 0;
   ASSERT_TRUE(run_for(*backend, v, 20, keys, render));
@@ -321,7 +378,7 @@ TEST_F(WindowTest, ClosingTheWindowEndsSync) {
   for (Uint32 type : closes) {
     auto backend = make_window_backend(small_window());
     Frame frame = test::test_pattern(320, 200);
-    auto render = [&frame] { return frame; };
+    auto render = [&frame]() -> const Frame& { return frame; };
     Keys keys;
     int64_t v = 0;
     ASSERT_TRUE(run_for(*backend, v, 10, keys, render));
@@ -341,7 +398,7 @@ TEST_F(WindowTest, ClosingTheWindowEndsSync) {
 TEST_F(WindowTest, AnotherWindowsCloseIsNotThisOnes) {
   auto backend = make_window_backend(small_window());
   Frame frame = test::test_pattern(320, 200);
-  auto render = [&frame] { return frame; };
+  auto render = [&frame]() -> const Frame& { return frame; };
   Keys keys;
   int64_t v = 0;
   SDL_Event e{};
@@ -359,7 +416,7 @@ TEST_F(WindowTest, RendersOnlyChangedFramesAndShowsAKeysFrameAtOnce) {
   Keys keys;
   int renders = 0;
   Frame frame = test::test_pattern(640, 200);
-  auto render = [&] {
+  auto render = [&]() -> const Frame& {
     ++renders;
     return frame;
   };
