@@ -72,11 +72,14 @@ for build in "${builds[@]}"; do
   echo "== $build"
   game=$work/game
   rm -rf "$game" "$work/headless"
-  cp -r "$build/games/bruvio72" "$game"
-  cp -r "$build/games/bruvio72" "$work/headless"
+  # The files as old as the build made them, as installed files are (the machine keeps in
+  # memory only files that stood still before the program started).
+  cp -r --preserve=timestamps "$build/games/bruvio72" "$game"
+  cp -r --preserve=timestamps "$build/games/bruvio72" "$work/headless"
   rm -f "$work/headless/ritmo2"
   "$tools/vpc_bench" --game "$work/headless" bruvio72 "$root/bruvio72/tests/scripts/walk_board1.script"
-  VPC_SCALE=$scale VPC_SCRIPT="$root/bruvio72/bench/window_play.script" \
+  # One start of the clock, so that every run plays the same game (the boards' draws follow it).
+  VPC_SCALE=$scale VPC_SCRIPT="$root/bruvio72/bench/window_play.script" VPC_CLOCK="2023-04-02 10:00:00" \
     "$tools/window_bench" --dir "$game" --region 0,0,0.45,1 -- ./bruvio72 2> "$work/stderr" || true
   sed 's/^/  stderr: /' "$work/stderr"
 done

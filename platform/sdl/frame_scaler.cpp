@@ -34,14 +34,32 @@ std::vector<ScaleTap> scale_taps(int in, int out) {
 
 namespace {
 
-// The first and last column at which two rows differ; nothing when they are equal.
-bool changed_span(const uint8_t* a, const uint8_t* b, int width, int& first, int& last) {
-  if (std::memcmp(a, b, static_cast<size_t>(width)) == 0) return false;
-  first = 0;
-  while (a[first] == b[first]) ++first;
-  last = width - 1;
-  while (a[last] == b[last]) --last;
-  return true;
+// Two changed stretches of a row this close together are drawn as one.
+constexpr int kJoinGap = 32;
+
+// The stretches [first, last] of columns at which two rows differ, those closer than kJoinGap
+// joined; none when the rows are equal.
+void changed_spans(const uint8_t* a, const uint8_t* b, int width, std::vector<std::pair<int, int>>& spans) {
+  spans.clear();
+  if (std::memcmp(a, b, static_cast<size_t>(width)) == 0) return;
+  int x = 0;
+  while (x < width) {
+    while (x < width && a[x] == b[x]) ++x;
+    if (x == width) break;
+    const int first = x;
+    int last = x;
+    // On to the last difference that no gap of kJoinGap equal columns separates from this one.
+    for (int same = 0; x < width && same < kJoinGap; ++x) {
+      if (a[x] != b[x]) {
+        last = x;
+        same = 0;
+      } else {
+        ++same;
+      }
+    }
+    spans.emplace_back(first, last);
+    x = last + 1;
+  }
 }
 
 // The output range [begin, end) whose taps read a frame pixel in [first, last].
@@ -75,33 +93,42 @@ const std::vector<Rect>& FrameScaler::draw(const Frame& frame, Size picture_size
     rects.push_back({0, 0, picture_size.w, picture_size.h});
     last_pixels_.assign(frame.pixels.begin(), frame.pixels.end());
   } else {
-    // Runs of changed frame rows, each with the columns that changed in it; the rows that
-    // changed are taken into last_pixels_ as they are found.
+    // Blocks of changed frame pixels, a changed stretch of a row joining the block of the row
+    // above whose columns it meets (so that two changes far apart are not drawn as the area
+    // between them); the rows that changed are taken into last_pixels_ as they are found.
     const int w = frame.width;
-    int run_first_row = -1, run_last_row = -1, first_col = w, last_col = -1;
-    auto close_run = [&] {
-      if (run_first_row < 0) return;
-      auto [y0, y1] = output_span(rows_, run_first_row, run_last_row);
-      auto [x0, x1] = output_span(columns_, first_col, last_col);
+    std::vector<Block>& open = open_blocks_;
+    std::vector<std::pair<int, int>>& spans = spans_;
+    open.clear();
+    auto close = [&](const Block& b) {
+      auto [y0, y1] = output_span(rows_, b.first_row, b.last_row);
+      auto [x0, x1] = output_span(columns_, b.first_col, b.last_col);
       if (y1 > y0 && x1 > x0) rects.push_back({x0, y0, x1 - x0, y1 - y0});
-      run_first_row = -1;
-      first_col = w;
-      last_col = -1;
     };
     for (int y = 0; y < frame.height; ++y) {
       const size_t at = static_cast<size_t>(y) * static_cast<size_t>(w);
-      int first = 0, last = 0;
-      if (changed_span(frame.pixels.data() + at, last_pixels_.data() + at, w, first, last)) {
-        std::memcpy(last_pixels_.data() + at, frame.pixels.data() + at, static_cast<size_t>(w));
-        if (run_first_row < 0) run_first_row = y;
-        run_last_row = y;
-        first_col = std::min(first_col, first);
-        last_col = std::max(last_col, last);
-      } else {
-        close_run();
+      changed_spans(frame.pixels.data() + at, last_pixels_.data() + at, w, spans);
+      if (!spans.empty()) std::memcpy(last_pixels_.data() + at, frame.pixels.data() + at, static_cast<size_t>(w));
+      for (const auto& [first, last] : spans) {
+        auto meets = [&](const Block& b) {
+          return b.last_row == y - 1 && first <= b.last_col + kJoinGap && last >= b.first_col - kJoinGap;
+        };
+        const auto block = std::find_if(open.begin(), open.end(), meets);
+        if (block == open.end()) {
+          open.push_back({y, y, first, last});
+        } else {
+          block->last_row = y;
+          block->first_col = std::min(block->first_col, first);
+          block->last_col = std::max(block->last_col, last);
+        }
       }
+      // A block that no stretch of this row continued is finished.
+      const auto finished =
+          std::stable_partition(open.begin(), open.end(), [&](const Block& b) { return b.last_row == y; });
+      std::for_each(finished, open.end(), close);
+      open.erase(finished, open.end());
     }
-    close_run();
+    std::for_each(open.begin(), open.end(), close);
   }
   for (const Rect& rect : rects) draw_rect(frame, rect, pixels, pitch);
   return rects;

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/screen/frame.h"
@@ -48,6 +49,12 @@ class FrameScaler {
   std::vector<ScaleTap> columns_, rows_;
   std::vector<uint8_t> last_pixels_;
   std::vector<Rect> rects_;
+  // Kept between calls for their storage.
+  struct Block {
+    int first_row, last_row, first_col, last_col;
+  };
+  std::vector<Block> open_blocks_;
+  std::vector<std::pair<int, int>> spans_;
   std::array<uint32_t, 256> colours_{};
   bool drawn_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vpc {
 namespace {
 
@@ -68,6 +70,35 @@ TEST(FrameScaler, WritesOnlyWhatChanged) {
   EXPECT_EQ(scaler.draw(frame, {8, 4}, colours, out.data(), 8, false), (std::vector<Rect>{{0, 0, 8, 4}}));
   EXPECT_EQ(scaler.draw(frame, {4, 2}, colours, out.data(), 8, false), (std::vector<Rect>{{0, 0, 4, 2}}));
   EXPECT_EQ(scaler.draw(frame, {4, 2}, colours, out.data(), 8, true), (std::vector<Rect>{{0, 0, 4, 2}}));
+}
+
+// Changes far apart are drawn apart, not as the area between them; near ones, and those that
+// touch from one row to the next, as one.
+TEST(FrameScaler, ChangesFarApartAreDrawnApart) {
+  // clang-format off
+  struct Case { std::vector<std::pair<int, int>> changed; std::vector<Rect> drawn; };
+  const Case cases[] = {
+      {{{1, 1}, {95, 1}}, {{1, 1, 1, 1}, {95, 1, 1, 1}}},
+      {{{1, 1}, {12, 1}}, {{1, 1, 12, 1}}},
+      {{{5, 0}, {6, 1}}, {{5, 0, 2, 2}}},
+      {{{5, 0}, {6, 2}}, {{5, 0, 1, 1}, {6, 2, 1, 1}}},
+      {{{90, 0}, {3, 1}, {91, 1}}, {{3, 1, 1, 1}, {90, 0, 2, 2}}},
+  };
+  // clang-format on
+  const std::array<uint32_t, 256> colours{};
+  for (const Case& c : cases) {
+    Frame frame;
+    frame.width = 100;
+    frame.height = 3;
+    frame.pixels.assign(300, 0);
+    std::vector<uint32_t> out(300);
+    FrameScaler scaler;
+    scaler.draw(frame, {100, 3}, colours, out.data(), 100, false);
+    for (const auto& [x, y] : c.changed) frame.pixels[static_cast<size_t>(y * 100 + x)] = 7;
+    std::vector<Rect> drawn = scaler.draw(frame, {100, 3}, colours, out.data(), 100, false);
+    std::sort(drawn.begin(), drawn.end(), [](const Rect& a, const Rect& b) { return a.x < b.x; });
+    EXPECT_EQ(drawn, c.drawn) << c.changed.size() << " changes, the first at " << c.changed[0].first;
+  }
 }
 
 }  // namespace
