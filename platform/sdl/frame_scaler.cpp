@@ -109,7 +109,8 @@ const std::vector<Rect>& FrameScaler::draw(const Frame& frame, Size picture_size
       const size_t at = static_cast<size_t>(y) * static_cast<size_t>(w);
       changed_spans(frame.pixels.data() + at, last_pixels_.data() + at, w, spans);
       if (!spans.empty()) std::memcpy(last_pixels_.data() + at, frame.pixels.data() + at, static_cast<size_t>(w));
-      for (const auto& [first, last] : spans) {
+      for (const auto& span : spans) {
+        const int first = span.first, last = span.second;
         auto meets = [&](const Block& b) {
           return b.last_row == y - 1 && first <= b.last_col + kJoinGap && last >= b.first_col - kJoinGap;
         };
