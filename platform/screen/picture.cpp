@@ -116,18 +116,6 @@ const uint8_t* block_row_bytes(std::span<const uint16_t> words, BlockFormat form
   return spare;
 }
 
-void block_row(std::span<const uint16_t> words, BlockFormat format, int y, std::span<uint8_t> out) {
-  const int width = block_width(words, format);
-  const std::size_t count = std::min(out.size(), static_cast<std::size_t>(std::max(width, 0)));
-  uint8_t spare[kMaxBlockRowBytes];
-  const uint8_t* row = block_row_bytes(words, format, y, spare);
-  for (std::size_t x = 0; x < count; x += 8) {
-    uint8_t colours[8];
-    store_pixels(colours, row_pixels(row, format, width, x));
-    std::copy_n(colours, std::min<std::size_t>(8, count - x), out.begin() + static_cast<std::ptrdiff_t>(x));
-  }
-}
-
 std::vector<uint16_t> words_from_bytes(std::span<const uint8_t> bytes) {
   std::vector<uint16_t> words((bytes.size() + 1) / 2, 0);
   for (std::size_t i = 0; i < bytes.size(); ++i) {

@@ -67,10 +67,6 @@ int block_height(std::span<const uint16_t> words);
 // Colour number of pixel (x, y) of a block (0 <= x < width, 0 <= y < height); bytes missing
 // from a short buffer read as 0.
 int block_pixel(std::span<const uint16_t> words, BlockFormat format, int x, int y);
-// The colour numbers of pixel row y of a block, as block_pixel gives them, into the first
-// min(width, out.size()) entries of `out`.
-void block_row(std::span<const uint16_t> words, BlockFormat format, int y, std::span<uint8_t> out);
-
 // The most bytes a pixel row of a block holds, all its planes together.
 inline constexpr std::size_t kMaxBlockRowBytes = 4 * (0x10000 / 8);
 // The bytes of pixel row y of a block, its planes one after another: where they lie in the
@@ -78,7 +74,7 @@ inline constexpr std::size_t kMaxBlockRowBytes = 4 * (0x10000 / 8);
 // the missing bytes as 0.
 const uint8_t* block_row_bytes(std::span<const uint16_t> words, BlockFormat format, int y, uint8_t* spare);
 // The colour numbers of the eight pixels from x (a multiple of 8) of a row of block_row_bytes,
-// pixel i in byte i; those past the row's `width` as 0.
+// pixel i in byte i, as block_pixel gives them; those past the row's `width` as 0.
 inline uint64_t row_pixels(const uint8_t* row, BlockFormat format, int width, std::size_t x) {
   const auto w = static_cast<std::size_t>(width);
   if (format.bits_per_pixel == 8) return load_some_pixels(row + x, w - x);
