@@ -100,7 +100,6 @@ std::vector<uint8_t> file_start_cached(const std::string& utf8_name, std::size_t
 
 namespace {
 
-// The directory's entries read again unless it is unchanged since they were read.
 // The directory's entries read again unless its times show it unchanged since they were read.
 void read_directory(Cache& c) {
   const auto now = identity_of(".", false);
